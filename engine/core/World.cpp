@@ -1,0 +1,415 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// A destroy may trigger more destroys (OnDestroy handlers); this bounds a runaway chain.
+constexpr int kMaxDestroyRounds = 64;
+
+void VisitTree(GameObject& o, const std::function<bool(GameObject&)>& visit, bool& stop) {
+    if (stop) return;
+    if (visit(o)) {
+        stop = true;
+        return;
+    }
+    for (size_t i = 0; i < o.children().size() && !stop; ++i) VisitTree(*o.children()[i], visit, stop);
+}
+
+}  // namespace
+
+World::World() : persistent_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")), scenes_(*this) {
+    if (current_) Log::Warning("a second world was made; it replaces the current one");
+    current_ = this;
+    Time::Reset();
+}
+
+World::~World() {
+    DestroySceneObjects(scenes_.GetActiveScene());
+    DestroySceneObjects(*persistent_);
+    sequences_.Clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+void World::Step() {
+    Time::BeginFrame();
+    RunPhase(FramePhase::PlatformEvents);
+    RunPhase(FramePhase::Input);
+    scenes_.ProcessLoads();
+    RunStarts();
+    RunUpdates(false);
+    sequences_.ResumeFramePass();
+    RunPhase(FramePhase::Tweens);
+    RunUpdates(true);
+    RunPhase(FramePhase::Render);
+    sequences_.ResumeEndOfFramePass();
+    FlushDestroys();
+    RunPhase(FramePhase::FrameEnd);
+}
+
+void World::Run(std::int64_t frames) {
+    for (std::int64_t i = 0; (frames < 0 || i < frames) && !quitRequested_; ++i) Step();
+}
+
+std::uint64_t World::AddSystem(FramePhase phase, SystemFn fn) {
+    const std::uint64_t id = nextSystem_++;
+    systems_.push_back({id, phase, std::move(fn)});
+    return id;
+}
+
+void World::RemoveSystem(std::uint64_t id) {
+    for (auto& s : systems_) {
+        if (s.id == id) s.fn = nullptr;  // removed in place: a system may remove itself while running
+    }
+    if (systemsRunning_ == 0) std::erase_if(systems_, [](const System& s) { return !s.fn; });
+}
+
+void World::RunPhase(FramePhase phase) {
+    ++systemsRunning_;
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].phase == phase && systems_[i].fn) {
+            SystemFn fn = systems_[i].fn;
+            fn();
+        }
+    }
+    --systemsRunning_;
+    if (systemsRunning_ == 0) std::erase_if(systems_, [](const System& s) { return !s.fn; });
+}
+
+void World::RunStarts() {
+    const size_t n = pendingStart_.size();
+    for (size_t i = 0; i < n && i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_ || c->destroyPending_) continue;
+        if (!c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) {
+        if (!c) return true;
+        if (c->started_) {
+            c->pendingStart_ = false;
+            return true;
+        }
+        return false;
+    });
+}
+
+void World::RunUpdates(bool late) {
+    const size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (late) {
+            c->LateUpdate();
+        } else {
+            c->Update();
+        }
+    }
+}
+
+void World::Register(Component* c) {
+    if (c->updateIndex_ >= 0) return;
+    c->updateIndex_ = static_cast<std::int32_t>(updateList_.size());
+    updateList_.push_back(c);
+}
+
+void World::Unregister(Component* c) {
+    if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<std::int32_t>(updateList_.size()) &&
+        updateList_[static_cast<size_t>(c->updateIndex_)] == c) {
+        updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+        updateListHoles_ = true;
+    }
+    c->updateIndex_ = -1;
+    if (c->pendingStart_) {
+        for (auto& p : pendingStart_) {
+            if (p == c) p = nullptr;
+        }
+        c->pendingStart_ = false;
+    }
+    sequences_.StopAllOf(c);
+}
+
+void World::CompactUpdateList() {
+    if (!updateListHoles_) return;
+    size_t out = 0;
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (!c) continue;
+        c->updateIndex_ = static_cast<std::int32_t>(out);
+        updateList_[out++] = c;
+    }
+    updateList_.resize(out);
+    updateListHoles_ = false;
+}
+
+void World::OnComponentAdded(Component* c) {
+    GameObject* o = c->gameObject_;
+    Register(c);
+    if (!o->activeInHierarchy_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->enabled_ && !c->enableCalled_ && o->activeInHierarchy_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    }
+    if (!c->started_ && !c->pendingStart_) {
+        c->pendingStart_ = true;
+        pendingStart_.push_back(c);
+    }
+}
+
+void World::OnComponentEnabledChanged(Component* c) {
+    GameObject* o = c->gameObject_;
+    if (!o->activeInHierarchy_ || c->destroyPending_) return;
+    if (c->enabled_) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (!c->enableCalled_) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+        }
+        if (!c->started_ && !c->pendingStart_) {
+            c->pendingStart_ = true;
+            pendingStart_.push_back(c);
+        }
+    } else if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void World::AttachSubtree(GameObject* object, Scene* scene) {
+    // Mark the whole tree as part of the world first, so Awake can find its relatives.
+    std::vector<GameObject*> stack{object};
+    std::vector<GameObject*> order;
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->world_ = this;
+        o->scene_ = scene;
+        order.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    for (GameObject* o : order) {
+        for (auto& c : o->components_) Register(c.get());
+    }
+    RefreshActive(object);
+}
+
+void World::RefreshActive(GameObject* object) {
+    const bool parentActive = object->parent_ ? object->parent_->activeInHierarchy_ : object->scene_ != nullptr;
+    const bool now = parentActive && object->activeSelf_;
+    if (now == object->activeInHierarchy_) return;
+    if (now) {
+        Activate(object);
+    } else {
+        Deactivate(object);
+    }
+}
+
+void World::Activate(GameObject* object) {
+    object->activeInHierarchy_ = true;
+    Ref<GameObject> self(object);
+    // Index loops: Awake and OnEnable may add components or children.
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->destroyPending_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+            if (!self || !object->activeInHierarchy_) return;
+        }
+        if (c->enabled_ && !c->enableCalled_) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+            if (!self || !object->activeInHierarchy_) return;
+        }
+        if (!c->started_ && !c->pendingStart_) {
+            c->pendingStart_ = true;
+            pendingStart_.push_back(c);
+        }
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        GameObject* child = object->children_[i].get();
+        if (child->activeSelf_ && !child->activeInHierarchy_) Activate(child);
+        if (!self || !object->activeInHierarchy_) return;
+    }
+}
+
+void World::Deactivate(GameObject* object) {
+    object->activeInHierarchy_ = false;
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+        sequences_.StopAllOf(c);
+    }
+    for (size_t i = 0; i < object->children_.size(); ++i) {
+        GameObject* child = object->children_[i].get();
+        if (child->activeInHierarchy_) Deactivate(child);
+    }
+}
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> root, Transform* parent) {
+    if (!root) return nullptr;
+    if (parent) return parent->gameObject().AddChild(std::move(root));
+    return scenes_.GetActiveScene().Add(std::move(root));
+}
+
+GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
+    std::unique_ptr<GameObject> tree = prefab.Build();
+    if (!tree) {
+        Log::Errorf("prefab \"{}\" built nothing", prefab.name());
+        return nullptr;
+    }
+    return Adopt(std::move(tree), parent);
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    destroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyPending_) return;
+    if (component == &component->gameObject().transform()) {
+        Log::Errorf("the transform of \"{}\" cannot be destroyed; destroy the object", component->gameObject().name());
+        return;
+    }
+    component->destroyPending_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    DestroyNow(object);
+}
+
+void World::FlushDestroys() {
+    for (int round = 0; round < kMaxDestroyRounds && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+        std::vector<Ref<Component>> comps;
+        comps.swap(destroyComponents_);
+        for (auto& r : comps) {
+            if (Component* c = r.Get()) DestroyComponentNow(c);
+        }
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(destroyObjects_);
+        for (auto& r : objs) {
+            if (GameObject* o = r.Get()) DestroyNow(o);
+        }
+        // Reuse the buffers so a steady frame does not allocate.
+        if (destroyComponents_.empty()) {
+            comps.clear();
+            destroyComponents_.swap(comps);
+        }
+        if (destroyObjects_.empty()) {
+            objs.clear();
+            destroyObjects_.swap(objs);
+        }
+    }
+    CompactUpdateList();
+}
+
+void World::CallOnDestroy(GameObject* object) {
+    for (auto& child : object->children_) CallOnDestroy(child.get());
+    for (auto& c : object->components_) {
+        if (c->awoken_) c->OnDestroy();
+        Unregister(c.get());
+    }
+}
+
+void World::DestroyNow(GameObject* object) {
+    object->destroyPending_ = true;
+    if (object->activeInHierarchy_) Deactivate(object);
+    CallOnDestroy(object);
+    std::unique_ptr<GameObject> owned;
+    auto& list = object->parent_ ? object->parent_->children_ : (object->scene_ ? object->scene_->roots_ : persistent_->roots_);
+    auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
+    if (it != list.end()) {
+        owned = std::move(*it);
+        list.erase(it);
+    }
+    owned.reset();
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* o = c->gameObject_;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    Unregister(c);
+    auto it = std::find_if(o->components_.begin(), o->components_.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != o->components_.end()) o->components_.erase(it);
+}
+
+void World::DestroySceneObjects(Scene& scene) {
+    while (!scene.roots_.empty()) DestroyNow(scene.roots_.back().get());
+    CompactUpdateList();
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (object->parent_) {
+        Log::Errorf("\"{}\" is not a root object; only roots survive scene loads", object->name());
+        return;
+    }
+    if (object->scene_ == persistent_.get()) return;
+    Scene* from = object->scene_;
+    if (!from) return;
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [object](const auto& p) { return p.get() == object; });
+    if (it == from->roots_.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from->roots_.erase(it);
+    persistent_->roots_.push_back(std::move(owned));
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = persistent_.get();
+        for (auto& ch : o->children_) stack.push_back(ch.get());
+    }
+}
+
+void World::ForEachObject(const std::function<bool(GameObject&)>& visit) const {
+    bool stop = false;
+    const Scene& active = const_cast<World*>(this)->scenes_.GetActiveScene();
+    for (size_t i = 0; i < active.roots().size() && !stop; ++i) VisitTree(*active.roots()[i], visit, stop);
+    for (size_t i = 0; i < persistent_->roots().size() && !stop; ++i) VisitTree(*persistent_->roots()[i], visit, stop);
+}
+
+void Destroy(GameObject* object) {
+    if (World* w = World::Current()) w->Destroy(object);
+}
+
+void Destroy(Component* component) {
+    if (World* w = World::Current()) w->Destroy(component);
+}
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    World* w = World::Current();
+    return w ? w->Instantiate(prefab, parent) : nullptr;
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (World* w = World::Current()) w->DontDestroyOnLoad(object);
+}
+
+}  // namespace engine
