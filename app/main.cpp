@@ -1,1 +1,51 @@
-int main() { return 0; }
+// The Aura Duel executable: reads the command line, picks a back-end and runs the frame loop.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/AppOptions.h"
+#include "app/GameRunner.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    CLI::App cli{"Aura Duel: a 2D fighting game"};
+    cli.add_flag("--headless", options.headless, "Run without a window or sound card (tests, servers)");
+    cli.add_option("--frames", options.frames, "Stop after this many frames, saving as on quit")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+                return digits ? std::string() : "\"" + value + "\" is not a whole number of frames";
+            },
+            "FRAMES"));
+    cli.add_option("--data-dir", options.dataDir, "Folder for saves and preferences");
+    cli.add_option("--content-dir", options.contentDir, "Folder of the game's authored data")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    cli.add_option("--script", options.scriptFile, "Input script: presses, taps, waits, clicks")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", options.screenshotSpecs, "FRAME=FILE.png: save that frame as a picture");
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "auraduel: %s (see --help)\n", e.what());
+        return 2;
+    }
+    std::string error;
+    if (!ParseScreenshotSpecs(options, error)) {
+        std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (!options.seed) options.seed = std::random_device{}();
+    return RunGame(options);
+}

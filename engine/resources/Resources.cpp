@@ -1,0 +1,100 @@
+#include "engine/resources/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& Root() {
+    static std::filesystem::path root = "content";
+    return root;
+}
+
+std::map<std::string, Prefab, std::less<>>& Prefabs() {
+    static std::map<std::string, Prefab, std::less<>> prefabs;
+    return prefabs;
+}
+
+std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>>& JsonCache() {
+    static std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> cache;
+    return cache;
+}
+
+}  // namespace
+
+void Resources::SetContentRoot(const std::filesystem::path& root) {
+    Root() = root;
+    JsonCache().clear();
+    Records().clear();
+}
+
+const std::filesystem::path& Resources::contentRoot() { return Root(); }
+
+std::filesystem::path Resources::FileFor(std::string_view path) { return Root() / (std::string(path) + ".json"); }
+
+std::optional<std::string> Resources::LoadText(std::string_view relativeFile) {
+    const std::filesystem::path file = Root() / std::string(relativeFile);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Errorf("resource file \"{}\" was not found", file.string());
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
+    auto& cache = JsonCache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::filesystem::path file = FileFor(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Errorf("resource \"{}\" was not found ({} is missing)", path, file.string());
+        return nullptr;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    try {
+        auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(ss.str()));
+        cache.emplace(std::string(path), doc);
+        return doc;
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Errorf("{}: not valid JSON: {}", file.string(), e.what());
+        return nullptr;
+    }
+}
+
+void Resources::RegisterPrefab(std::string path, Prefab prefab) { Prefabs()[std::move(path)] = std::move(prefab); }
+
+const Prefab* Resources::LoadPrefab(std::string_view path) {
+    auto& prefabs = Prefabs();
+    auto it = prefabs.find(path);
+    if (it == prefabs.end()) {
+        Log::Errorf("prefab \"{}\" was not found", path);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+bool Resources::HasPrefab(std::string_view path) { return Prefabs().find(path) != Prefabs().end(); }
+
+std::map<Resources::Key, std::shared_ptr<void>>& Resources::Assets() {
+    static std::map<Key, std::shared_ptr<void>> assets;
+    return assets;
+}
+
+std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Records() {
+    static std::map<Key, std::shared_ptr<const void>> records;
+    return records;
+}
+
+void Resources::Clear() {
+    Prefabs().clear();
+    JsonCache().clear();
+    Records().clear();
+    Assets().clear();
+}
+
+}  // namespace engine

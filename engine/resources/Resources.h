@@ -1,0 +1,105 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/resources/JsonRead.h"
+
+namespace engine {
+
+/// Assets by resource path ("DataTable/ConfigFighter", "Characters/PLAYER", "UI/MenuAvatar/x"):
+/// data records are read from the content directory's JSON (path + ".json"), prefabs and other
+/// assets come from registries that the game's content fills at start-up. A missing resource
+/// returns empty and logs one clear error naming the path.
+class Resources {
+public:
+    /// The folder holding the authored JSON (the repository's content/ by default).
+    static void SetContentRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& contentRoot();
+
+    /// The text of a content file (path relative to the content root, without extension
+    /// guessing). Empty optional and one error when it cannot be read.
+    static std::optional<std::string> LoadText(std::string_view relativeFile);
+    /// A parsed JSON document for a resource path (adds ".json"); cached.
+    static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
+
+    /// A record read strictly from "path.json" with T's from_json; cached per path.
+    /// Field errors are logged with the file and field; the result is then empty.
+    template <class T>
+    static std::shared_ptr<const T> LoadRecord(std::string_view path);
+
+    /// Registers a prefab under a resource path (replacing an older one).
+    static void RegisterPrefab(std::string path, Prefab prefab);
+    /// The prefab at this path, or nullptr (one error).
+    static const Prefab* LoadPrefab(std::string_view path);
+    static bool HasPrefab(std::string_view path);
+
+    /// Registers any shared asset (sprites, clips, skeleton data) under a path.
+    template <class T>
+    static void Register(std::string path, std::shared_ptr<T> asset);
+    /// The asset of type T at this path, or nullptr (one error).
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path);
+    /// Like Load, without logging when absent.
+    template <class T>
+    static std::shared_ptr<T> Find(std::string_view path);
+
+    /// Drops caches and registries (a new game or a test).
+    static void Clear();
+
+private:
+    using Key = std::pair<std::type_index, std::string>;
+    static std::map<Key, std::shared_ptr<void>>& Assets();
+    static std::map<Key, std::shared_ptr<const void>>& Records();
+    static std::filesystem::path FileFor(std::string_view path);
+};
+
+template <class T>
+std::shared_ptr<const T> Resources::LoadRecord(std::string_view path) {
+    const Key key{std::type_index(typeid(T)), std::string(path)};
+    auto& cache = Records();
+    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
+    std::shared_ptr<const nlohmann::json> doc = LoadJson(path);
+    if (!doc) return nullptr;
+    try {
+        auto record = std::make_shared<T>(doc->template get<T>());
+        cache[key] = record;
+        return record;
+    } catch (const JsonFieldError& e) {
+        Log::Errorf("{}: {}", FileFor(path).string(), e.what());
+    } catch (const nlohmann::json::exception& e) {
+        Log::Errorf("{}: {}", FileFor(path).string(), e.what());
+    }
+    return nullptr;
+}
+
+template <class T>
+void Resources::Register(std::string path, std::shared_ptr<T> asset) {
+    Assets()[Key{std::type_index(typeid(T)), std::move(path)}] = std::move(asset);
+}
+
+template <class T>
+std::shared_ptr<T> Resources::Find(std::string_view path) {
+    auto& assets = Assets();
+    auto it = assets.find(Key{std::type_index(typeid(T)), std::string(path)});
+    return it == assets.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+}
+
+template <class T>
+std::shared_ptr<T> Resources::Load(std::string_view path) {
+    std::shared_ptr<T> found = Find<T>(path);
+    if (!found) Log::Errorf("resource \"{}\" was not found", path);
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/runtime/EngineSystems.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/MainThreadQueue.h"
+
+namespace engine {
+
+void InstallEngineSystems(World& world) {
+    // Work posted by other threads (advert completions) reaches the game before input is read.
+    world.AddSystem(FramePhase::PlatformEvents, [] { MainThreadQueue::Main().Drain(); });
+    VirtualInput::Install(world);
+    world.AddSystem(FramePhase::FrameEnd, [] { PlayerPrefs::Tick(Time::unscaledDeltaTime()); });
+}
+
+}  // namespace engine
