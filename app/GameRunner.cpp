@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/EngineSystems.h"
+#include "engine/services/Services.h"
 #include "game/content/GameContent.h"
 
 namespace {
@@ -53,7 +54,7 @@ int RunGame(const AppOptions& options) {
 
         engine::ScriptedInputSource script;
         if (!options.scriptFile.empty()) {
-            const auto text = engine::DataDirectory::ReadAll(options.scriptFile);
+            const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(options.scriptFile));
             if (!text.ok) {
                 std::fprintf(stderr, "auraduel: %s\n", text.error.c_str());
                 return 2;
@@ -77,5 +78,6 @@ int RunGame(const AppOptions& options) {
         status = status ? status : 1;
     }
     platform->Close();
+    engine::Services::ResetToDefaults();  // no service thread may outlive the game
     return status;
 }

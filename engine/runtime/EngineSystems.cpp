@@ -5,6 +5,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -12,7 +13,10 @@ void InstallEngineSystems(World& world) {
     // Work posted by other threads (advert completions) reaches the game before input is read.
     world.AddSystem(FramePhase::PlatformEvents, [] { MainThreadQueue::Main().Drain(); });
     VirtualInput::Install(world);
-    world.AddSystem(FramePhase::FrameEnd, [] { PlayerPrefs::Tick(Time::unscaledDeltaTime()); });
+    world.AddSystem(FramePhase::FrameEnd, [&world] {
+        PlayerPrefs::Tick(Time::unscaledDeltaTime());
+        if (Services::Device().QuitRequested()) world.RequestQuit();
+    });
 }
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/IAdvertService.h"
+
+namespace engine {
+
+IAdvertService::~IAdvertService() = default;
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/IAnalyticsService.h"
+
+namespace engine {
+
+IAnalyticsService::~IAnalyticsService() = default;
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/IDeviceService.h"
+
+namespace engine {
+
+IDeviceService::~IDeviceService() = default;
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/IHapticsService.h"
+
+namespace engine {
+
+IHapticsService::~IHapticsService() = default;
+
+}  // namespace engine
