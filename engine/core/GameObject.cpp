@@ -57,9 +57,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     t->gameObject_ = this;
     t->CopyLocalFrom(*transform_);
     Transform* old = transform_;
+    if (world_) world_->OnComponentRemoved(old);  // the update list must not keep the old one
     transform_ = t.get();
     components_[0] = std::move(t);  // the old transform goes; handles to it read dead
-    (void)old;
     if (world_) world_->OnComponentAdded(transform_);
 }
 

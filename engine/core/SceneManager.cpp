@@ -75,7 +75,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    return QueueAsync(FindEntry(name), std::string("\"") + std::string(name) + "\"");
+    return QueueAsync(FindEntry(name), fmt::format("\"{}\"", name));
 }
 
 void SceneManager::ProcessLoads() {

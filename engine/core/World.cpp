@@ -61,27 +61,27 @@ void World::Run(std::int64_t frames) {
 
 std::uint64_t World::AddSystem(FramePhase phase, SystemFn fn) {
     const std::uint64_t id = nextSystem_++;
-    systems_.push_back({id, phase, std::move(fn)});
+    const bool empty = !fn;
+    systems_.push_back(std::make_unique<System>(System{id, phase, std::move(fn), empty}));
     return id;
 }
 
 void World::RemoveSystem(std::uint64_t id) {
     for (auto& s : systems_) {
-        if (s.id == id) s.fn = nullptr;  // removed in place: a system may remove itself while running
+        if (s->id == id) s->removed = true;  // flagged only: a system may remove itself while running
     }
-    if (systemsRunning_ == 0) std::erase_if(systems_, [](const System& s) { return !s.fn; });
+    if (systemsRunning_ == 0) std::erase_if(systems_, [](const auto& s) { return s->removed; });
 }
 
 void World::RunPhase(FramePhase phase) {
     ++systemsRunning_;
     for (size_t i = 0; i < systems_.size(); ++i) {
-        if (systems_[i].phase == phase && systems_[i].fn) {
-            SystemFn fn = systems_[i].fn;
-            fn();
-        }
+        // Called in place, not copied: copying a function that owns state allocates every frame.
+        System& s = *systems_[i];
+        if (s.phase == phase && !s.removed) s.fn();
     }
     --systemsRunning_;
-    if (systemsRunning_ == 0) std::erase_if(systems_, [](const System& s) { return !s.fn; });
+    if (systemsRunning_ == 0) std::erase_if(systems_, [](const auto& s) { return s->removed; });
 }
 
 void World::RunStarts() {

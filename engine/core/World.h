@@ -79,6 +79,8 @@ public:
 
     // Lifecycle plumbing used by GameObject and Component.
     void OnComponentAdded(Component* c);
+    /// Forgets a component dropped without a destroy (a transform replaced by a subtype).
+    void OnComponentRemoved(Component* c) { Unregister(c); }
     void RefreshActive(GameObject* object);
     void OnComponentEnabledChanged(Component* c);
     void AttachSubtree(GameObject* object, Scene* scene);
@@ -90,6 +92,7 @@ private:
         std::uint64_t id;
         FramePhase phase;
         SystemFn fn;
+        bool removed = false;
     };
 
     void RunPhase(FramePhase phase);
@@ -114,7 +117,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::vector<System> systems_;
+    // Boxed so a system added while another runs never moves the running one.
+    std::vector<std::unique_ptr<System>> systems_;
     std::uint64_t nextSystem_ = 1;
     bool updateListHoles_ = false;
     bool quitRequested_ = false;
