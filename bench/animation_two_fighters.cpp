@@ -1,0 +1,123 @@
+// One battle frame of the fighters' skeletal animation: two fighters advanced by the game step,
+// posed, and (in the second benchmark) turned into draw lists and one shared triangle buffer,
+// the second fighter mirrored as when facing left. After warm-up the frame must not allocate.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonDrawList.h"
+#include "engine/animation/SkeletonLoader.h"
+#include "engine/animation/TriangleBuffer.h"
+
+namespace {
+
+std::atomic<long> gAllocations{0};
+
+constexpr float kStep = 1.f / 30.f;  // seconds per game frame
+// Frames played before measuring: long enough for every pose (blinks, glows) to have been drawn,
+// so the buffers have reached their largest size.
+constexpr int kWarmUpFrames = 150;
+
+struct Fighter {
+    explicit Fighter(const std::shared_ptr<const engine::SkeletonData>& data, const char* animation, bool loop)
+        : skeleton(data), state(data) {
+        state.SetAnimation(animation, loop);
+    }
+    engine::Skeleton skeleton;
+    engine::AnimationState state;
+    engine::SkeletonDrawList list;
+};
+
+std::shared_ptr<const engine::SkeletonData> LoadHumanoid(benchmark::State& s) {
+    const auto r = engine::SkeletonLoader::LoadFile(std::string(AURA_TEST_CONTENT_DIR) + "/skeletons/humanoid.json");
+    if (!r.data) s.SkipWithError(r.error.c_str());
+    return r.data;
+}
+
+// A looping idle and a long one-shot keep both fighters posing for the whole run.
+void Evaluate(Fighter& f) {
+    f.state.Update(kStep);
+    f.state.Apply(f.skeleton);
+}
+
+void BM_EvaluateTwoFighters(benchmark::State& s) {
+    const auto data = LoadHumanoid(s);
+    if (!data) return;
+    Fighter a(data, "idle_3_1", true), b(data, "buff_power_2_1_2", false);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        Evaluate(a);
+        Evaluate(b);
+    }
+    const long before = gAllocations.load();
+    for (auto _ : s) {
+        Evaluate(a);
+        Evaluate(b);
+        benchmark::DoNotOptimize(a.skeleton.boneWorld(1));
+    }
+    const long allocations = gAllocations.load() - before;
+    s.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(s.iterations());
+    if (allocations != 0) s.SkipWithError("the animation frame allocated");
+}
+BENCHMARK(BM_EvaluateTwoFighters);
+
+void BM_EvaluateAndTriangulateTwoFighters(benchmark::State& s) {
+    const auto data = LoadHumanoid(s);
+    if (!data) return;
+    Fighter a(data, "idle_3_1", true), b(data, "buff_power_2_1_2", false);
+    const engine::Affine2 left = engine::Affine2::FromTRS(-80.f, 0.f, 0.f, 1.f, 1.f);
+    const engine::Affine2 right = engine::Affine2::FromTRS(80.f, 0.f, 0.f, -1.f, 1.f);
+    engine::TriangleBuffer buffer;
+    auto frame = [&] {
+        Evaluate(a);
+        Evaluate(b);
+        a.list.Build(a.skeleton, left);
+        b.list.Build(b.skeleton, right);
+        buffer.Clear();
+        buffer.Append(a.list);
+        buffer.Append(b.list);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    const long before = gAllocations.load();
+    for (auto _ : s) {
+        frame();
+        benchmark::DoNotOptimize(buffer.vertices().data());
+    }
+    const long allocations = gAllocations.load() - before;
+    s.counters["vertices"] = static_cast<double>(buffer.vertices().size());
+    s.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(s.iterations());
+    if (allocations != 0) s.SkipWithError("the animation frame allocated");
+}
+BENCHMARK(BM_EvaluateAndTriangulateTwoFighters);
+
+}  // namespace
+
+// Counting replacements of the global allocation functions (every plain form, so that each
+// allocation and its release go through the same pair): the frame budget is zero allocations.
+namespace {
+void* CountedAlloc(std::size_t size) noexcept {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* CountedAllocOrThrow(std::size_t size) {
+    if (void* p = CountedAlloc(size)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAllocOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedAllocOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Attachment.h"
+
+namespace engine {
+
+/// A named set of attachments, each filed under a slot and an attachment name. A fighter's skin
+/// holds what differs from the skeleton's "default" skin; lookups fall back to the default.
+class Skin {
+public:
+    /// An empty skin for a skeleton with this many slots.
+    Skin(std::string name, int slotCount);
+
+    const std::string& name() const { return name_; }
+    /// The attachment filed under (slot, attachment name id), or null.
+    const Attachment* Find(int slot, int nameId) const;
+    /// Files an attachment, replacing one of the same slot and name.
+    void Add(int slot, int nameId, Attachment attachment);
+    /// Number of attachments in the skin.
+    int size() const;
+
+private:
+    struct Entry {
+        int nameId;
+        Attachment attachment;
+    };
+    std::string name_;
+    std::vector<std::vector<Entry>> slots_;
+};
+
+}  // namespace engine
