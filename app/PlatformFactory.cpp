@@ -1,8 +1,9 @@
 #include "app/PlatformFactory.h"
 
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
 
 std::unique_ptr<engine::Platform> CreatePlatform(bool headless) {
-    (void)headless;
-    return std::make_unique<engine::HeadlessPlatform>();
+    if (headless) return std::make_unique<engine::HeadlessPlatform>();
+    return std::make_unique<engine::SdlPlatform>();
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/input/KeyBindings.h"
+#include "engine/input/VirtualInput.h"
+
+namespace engine {
+
+/// Keyboard and game controllers into the virtual controls: bound keys push the axes and hold
+/// the buttons, controllers (through SDL's controller database) drive the axes with the left
+/// stick and the d-pad and hold buttons with their face, shoulder and trigger buttons. Escape,
+/// the Android back key and a controller's back button hold the platform back button.
+class SdlInput {
+public:
+    static constexpr float kStickDeadZone = 0.3f;    // of full deflection
+    static constexpr float kTriggerPressed = 0.5f;   // of full pull
+
+    SdlInput() = default;
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    /// Takes bindings; false with the file and field named in `error` when a key or button name
+    /// is unknown (nothing is changed then).
+    bool Configure(const InputBindings& bindings, std::string& error);
+    /// Feeds one SDL event; returns true when it was a keyboard or controller event.
+    bool HandleEvent(const SDL_Event& e);
+    /// Opens every controller already plugged in.
+    void OpenControllers();
+    /// Lets go of everything (the window lost focus).
+    void ReleaseAll();
+    /// The controllers plugged in now.
+    const std::vector<SDL_GameController*>& controllers() const { return controllers_; }
+
+private:
+    struct KeyAxis {
+        InputId id;
+        std::vector<SDL_Scancode> negative;
+        std::vector<SDL_Scancode> positive;
+    };
+    struct KeyButton {
+        InputId id;
+        std::vector<SDL_Scancode> keys;
+    };
+    struct PadButton {
+        InputId id;
+        std::vector<SDL_GameControllerButton> buttons;
+        std::vector<SDL_GameControllerAxis> triggers;
+    };
+
+    void RefreshKeyboard();
+    void RefreshControllers();
+    void Close(SDL_JoystickID id);
+
+    std::vector<KeyAxis> keyAxes_;
+    std::vector<KeyButton> keyButtons_;
+    std::vector<PadButton> padButtons_;
+    std::array<bool, SDL_NUM_SCANCODES> held_{};
+    std::vector<SDL_GameController*> controllers_;
+    InputId horizontal_;
+    InputId vertical_;
+    InputId back_;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/RenderVertex.h"
+
+namespace engine {
+
+class Texture;
+
+/// The two passes of a frame: the world through the camera, then the screen-space UI on top.
+enum class RenderPass : std::uint8_t { World = 0, Ui = 1 };
+
+/// Where a piece of geometry goes in the drawing order. Pass first, then sorting layer, then
+/// sorting order; among equals the farther one (larger depth) first, then the one added first.
+struct SortKey {
+    RenderPass pass = RenderPass::World;
+    int layer = 0;
+    int order = 0;
+    float depth = 0.f;
+};
+
+/// One draw call's worth of triangles that share a texture, in drawing order.
+struct RenderBatch {
+    const Texture* texture = nullptr;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;  // indices count from firstVertex
+};
+
+/// The triangles of one frame. Renderers add textured, coloured triangles with a sort key in any
+/// order; Finish sorts them and merges neighbours that share a texture into batches, which a
+/// back-end draws one call each. Buffers are reused, so a steady frame does not allocate.
+class RenderList {
+public:
+    /// Starts a frame for a view of this size in pixels.
+    void Begin(float viewWidth, float viewHeight);
+    float viewWidth() const { return viewWidth_; }
+    float viewHeight() const { return viewHeight_; }
+
+    /// Space for one mesh: fill the returned vertices and the indices (three per triangle,
+    /// counting from the mesh's first vertex). A null texture means untextured (white).
+    struct MeshSpan {
+        std::span<RenderVertex> vertices;
+        std::span<std::uint16_t> indices;
+    };
+    MeshSpan AddMesh(const SortKey& key, const Texture* texture, std::uint32_t vertexCount, std::uint32_t indexCount);
+    /// A quad from four corners in order (top-left, top-right, bottom-right, bottom-left).
+    void AddQuad(const SortKey& key, const Texture* texture, const RenderVertex (&corners)[4]);
+
+    /// Sorts and batches what was added since Begin.
+    void Finish();
+
+    /// After Finish: the batches in drawing order and the buffers they index.
+    const std::vector<RenderBatch>& batches() const { return batches_; }
+    const std::vector<RenderVertex>& vertices() const { return sortedVertices_; }
+    const std::vector<int>& indices() const { return sortedIndices_; }
+    /// Meshes added this frame.
+    size_t meshCount() const { return items_.size(); }
+
+private:
+    struct Item {
+        SortKey key;
+        std::uint32_t sequence;
+        const Texture* texture;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+
+    float viewWidth_ = 0.f;
+    float viewHeight_ = 0.f;
+    std::vector<Item> items_;
+    std::vector<std::uint32_t> order_;
+    std::vector<RenderVertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    std::vector<RenderBatch> batches_;
+    std::vector<RenderVertex> sortedVertices_;
+    std::vector<int> sortedIndices_;
+};
+
+}  // namespace engine

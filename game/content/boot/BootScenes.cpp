@@ -1,0 +1,64 @@
+#include "game/content/boot/BootScenes.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/content/boot/DialogPrefabs.h"
+#include "game/content/boot/GlobalGuiPrefab.h"
+#include "game/content/boot/MenuCanvasPrefab.h"
+#include "game/content/boot/UiBuild.h"
+#include "game/content/boot/ViewPrefabs.h"
+#include "game/core/BootGameManager.h"
+#include "game/core/ConfigDataManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/DontDestroyOnLoad.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/init.h"
+#include "game/match/GameManager.h"
+
+namespace content {
+namespace {
+
+template <class Manager>
+void AddPersistentManager(engine::Scene& scene, const std::string& name) {
+    auto object = std::make_unique<engine::GameObject>(name);
+    object->AddComponent<Manager>();
+    object->AddComponent<AFramework::DontDestroyOnLoad>();
+    scene.Add(std::move(object));
+}
+
+}  // namespace
+
+void BootScenes::Install(engine::World& world) {
+    ViewPrefabs::Register();
+    DialogPrefabs::Register();
+    engine::SceneManager& scenes = world.scenes();
+    scenes.Register(SceneIndex::BootScene, "BootScene", BuildBootScene);
+    // Nothing loads the empty scene; it keeps its build number.
+    scenes.Register(SceneIndex::EmptyScene, "EmptyScene", nullptr);
+    scenes.Register(SceneIndex::MainScene, "MainScene", BuildMainScene);
+}
+
+void BootScenes::BuildBootScene(engine::Scene& scene) {
+    // The persistent screens first, so every manager below finds them when it starts.
+    scene.Add(GlobalGuiPrefab::Build());
+    scene.Add(MenuCanvasPrefab::Build());
+    AddPersistentManager<ConfigDataManager>(scene, "ConfigDataManager");
+    AddPersistentManager<DataManager>(scene, "DataManager");
+    AddPersistentManager<GameManager>(scene, "GameManager");
+    scene.CreateObject("init")->AddComponent<init>();
+    scene.CreateObject("BootGameManager")->AddComponent<BootGameManager>();
+}
+
+void BootScenes::BuildMainScene(engine::Scene& scene) {
+    engine::GameObject* camera = scene.CreateObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>()->SetBackgroundColor(UiBuild::kBackdrop);
+}
+
+}  // namespace content

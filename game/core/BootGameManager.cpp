@@ -1,0 +1,53 @@
+#include "game/core/BootGameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/ConfigDataManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/GlobalGUI.h"
+#include "game/core/SceneIndex.h"
+#include "game/match/GameManager.h"
+
+void BootGameManager::Start() {
+    engine::Time::SetTargetFrameRate(kTargetFrameRate);
+    // Our tween service already runs in its safe form (a tween dies silently with its target and
+    // a stale handle does nothing); installing it here only fixes the moment it starts.
+    engine::Tweens::Install(*gameObject().world());
+    engine::Ref<BootGameManager> self(this);
+    ConfigDataManager::I()->Init([self] {
+        if (self) self->EndInitConfig();
+    });
+}
+
+void BootGameManager::EndInitConfig() {
+    engine::Ref<BootGameManager> self(this);
+    DataManager::I()->Init([self] {
+        if (self) self->OnInitDataDone();
+    });
+}
+
+void BootGameManager::OnInitDataDone() {
+    engine::Ref<BootGameManager> self(this);
+    GameManager::I()->Init([self] {
+        if (self) self->OnGameDataDone();
+    });
+}
+
+void BootGameManager::OnGameDataDone() {
+    engine::Log::Info("boot: data tables, profile and match rules are ready");
+    StartSequence(InitGame());
+}
+
+engine::Sequence BootGameManager::InitGame() {
+    co_await engine::WaitSeconds(kMainSceneDelaySeconds);
+    if (LoadMainMenu* loading = GlobalGUI::I()->loadMainMenu.Get()) {
+        loading->ShowBackground(SceneIndex::MainScene);
+    } else {
+        engine::Log::Error("the loading screen is missing from GlobalGUI; the main scene is loaded without it");
+        gameObject().world()->scenes().LoadScene(SceneIndex::MainScene);
+    }
+}

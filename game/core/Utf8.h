@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
