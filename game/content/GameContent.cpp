@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/UiTestDriver.h"
 #include "game/content/boot/BootScenes.h"
 #include "game/core/SceneIndex.h"
 
@@ -14,7 +15,16 @@ void InstallGame(engine::World& world) {
 }
 
 void RegisterScriptCommands(engine::ScriptedInputSource& script) {
-    (void)script;
+    // "click Canvas/Panel/Button": a tap at the centre of that element, exactly as a finger would.
+    script.SetCommandHandler("click", [](const std::vector<std::string>& args, std::string& error) {
+        if (args.size() != 1) {
+            error = "click takes one object path";
+            return false;
+        }
+        const engine::UiPathClick result = engine::UiTestDriver::ClickPath(args[0]);
+        if (!result.ok) error = result.error;
+        return result.ok;
+    });
 }
 
 }  // namespace content
