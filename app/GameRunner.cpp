@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/PlatformFactory.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -48,8 +49,12 @@ int RunGame(const AppOptions& options) {
 
     int status = 0;
     {
+        // A window plays through the speakers; a headless run mixes into OpenAL's loopback device so
+        // the same sources run the same way. Without a sound card the game runs silent.
+        engine::AudioDevice audio(options.headless ? engine::AudioOutput::Loopback : engine::AudioOutput::Speakers);
         engine::World world;
         engine::InstallEngineSystems(world);
+        engine::AudioDevice::InstallFrameHook(world);
         platform->Install(world);
 
         engine::ScriptedInputSource script;
