@@ -13,7 +13,7 @@ namespace engine {
 
 /// What a skin puts into a slot.
 enum class AttachmentType {
-    Shape,   ///< a filled, optionally outlined shape, tessellated when the skeleton loads
+    Shape,   ///< a filled, optionally outlined shape, tessellated when the skeleton loads ("none": no triangles)
     Sprite,  ///< a picture drawn by name from the sprite registry
 };
 

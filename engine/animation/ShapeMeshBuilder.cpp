@@ -143,8 +143,6 @@ public:
                 lo_ = std::min(lo_, glm::dot(q, dir_));
                 hi_ = std::max(hi_, glm::dot(q, dir_));
             }
-        } else if (s.gradient == ShapeStyle::Gradient::Radial) {
-            for (glm::vec2 q : outline) hi_ = std::max(hi_, glm::distance(q, s.gradientCentre));
         }
     }
 
@@ -155,10 +153,9 @@ public:
                 const float t = hi_ > lo_ ? (glm::dot(q, dir_) - lo_) / (hi_ - lo_) : 0.f;
                 return glm::mix(style_.fill, style_.gradientColor, t);
             }
-            case ShapeStyle::Gradient::Radial: {
-                const float t = hi_ > 0.f ? std::min(1.f, glm::distance(q, style_.gradientCentre) / hi_) : 1.f;
-                return glm::mix(style_.gradientColor, style_.fill, t);
-            }
+            case ShapeStyle::Gradient::Radial:
+                // The fan runs from the centre to the edge, so this is reached at every edge point.
+                return style_.fill;
         }
         return style_.fill;
     }
@@ -282,8 +279,10 @@ ShapeMeshResult ShapeMeshBuilder::Build(std::span<const glm::vec2> outline, cons
     const Colourer colour(style, p);
     const auto base = static_cast<std::uint16_t>(mesh.vertices.size());
     if (convex) {
+        // Radial shading: the centre colour at the fan's centre, the fill all along the edge, so
+        // a glow fades out evenly whatever the shape's proportions.
         const glm::vec2 centre = radial ? style.gradientCentre : Centroid(p);
-        mesh.vertices.push_back({centre, colour.At(centre)});
+        mesh.vertices.push_back({centre, radial ? style.gradientColor : colour.At(centre)});
         for (glm::vec2 q : p) mesh.vertices.push_back({q, colour.At(q)});
         const std::size_t n = p.size();
         for (std::size_t i = 0; i < n; ++i) {

@@ -226,6 +226,11 @@ private:
         const float y = OptionalNumber(v, path, "y", 0.f);
         const float rotation = OptionalNumber(v, path, "rotation", 0.f);
         const Affine2 offset = Affine2::FromTRS(x, y, rotation, 1.f, 1.f);
+        if (type == "none") {
+            // Draws nothing: a skin hides a part the default skin has.
+            CheckKeys(v, path, {"type"});
+            return a;
+        }
         if (type == "sprite") {
             CheckKeys(v, path, {"type", "x", "y", "rotation", "sprite", "width", "height", "color"});
             a.type = AttachmentType::Sprite;
@@ -258,7 +263,7 @@ private:
                                 "height"});
             outline = ShapeMeshBuilder::EllipseOutline(PositiveNumber(v, path, "width"), PositiveNumber(v, path, "height"));
         } else {
-            Fail(Member(path, "type"), "expected \"polygon\", \"rect\", \"ellipse\" or \"sprite\"");
+            Fail(Member(path, "type"), "expected \"polygon\", \"rect\", \"ellipse\", \"sprite\" or \"none\"");
         }
         ShapeMeshResult built = ShapeMeshBuilder::Build(outline, ParseStyle(v, path));
         if (!built.error.empty()) Fail(path, "shape " + built.error);

@@ -90,7 +90,13 @@ std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Records() {
     return records;
 }
 
+std::vector<Resources::Factory>& Resources::Factories() {
+    static std::vector<Factory> factories;
+    return factories;
+}
+
 void Resources::Clear() {
+    Factories().clear();
     Prefabs().clear();
     JsonCache().clear();
     Records().clear();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,13 @@ public:
     template <class T>
     static std::shared_ptr<T> Find(std::string_view path);
 
+    /// Makes assets of type T on the first Load or Find of a path starting with `prefix`
+    /// (pictures drawn on demand, so that start-up does not pay for all of them). `make` gets the
+    /// whole path and returns the asset, or nullptr when it has none for that path; what it makes
+    /// is registered under the path, so it runs once per path.
+    template <class T>
+    static void RegisterFactory(std::string prefix, std::function<std::shared_ptr<T>(std::string_view path)> make);
+
     /// Drops caches and registries (a new game or a test).
     static void Clear();
 
@@ -61,6 +69,12 @@ private:
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Assets();
     static std::map<Key, std::shared_ptr<const void>>& Records();
+    struct Factory {
+        std::type_index type;
+        std::string prefix;
+        std::function<std::shared_ptr<void>(std::string_view)> make;
+    };
+    static std::vector<Factory>& Factories();
     static std::filesystem::path FileFor(std::string_view path);
 };
 
@@ -91,8 +105,24 @@ void Resources::Register(std::string path, std::shared_ptr<T> asset) {
 template <class T>
 std::shared_ptr<T> Resources::Find(std::string_view path) {
     auto& assets = Assets();
-    auto it = assets.find(Key{std::type_index(typeid(T)), std::string(path)});
-    return it == assets.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    Key key{std::type_index(typeid(T)), std::string(path)};
+    if (auto it = assets.find(key); it != assets.end()) return std::static_pointer_cast<T>(it->second);
+    for (std::size_t i = 0; i < Factories().size(); ++i) {
+        if (Factories()[i].type != key.first || !path.starts_with(Factories()[i].prefix)) continue;
+        // A copy: the factory may load other resources, or register more factories, meanwhile.
+        const auto make = Factories()[i].make;
+        if (std::shared_ptr<void> made = make(path)) {
+            Assets()[key] = made;
+            return std::static_pointer_cast<T>(made);
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+void Resources::RegisterFactory(std::string prefix, std::function<std::shared_ptr<T>(std::string_view path)> make) {
+    Factories().push_back({std::type_index(typeid(T)), std::move(prefix),
+                           [make = std::move(make)](std::string_view path) -> std::shared_ptr<void> { return make(path); }});
 }
 
 template <class T>

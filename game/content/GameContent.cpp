@@ -5,12 +5,14 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/content/boot/BootScenes.h"
+#include "game/content/portraits/FighterPortraits.h"
 #include "game/core/SceneIndex.h"
 
 namespace content {
 
 void InstallGame(engine::World& world) {
     BootScenes::Install(world);
+    FighterPortraits::Install();
     world.scenes().LoadScene(SceneIndex::BootScene);
 }
 

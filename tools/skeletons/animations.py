@@ -341,7 +341,8 @@ def show_off():
     flex.arm("front", (9, 50), -1).arm("back", (-6, 34), -1)
     proud = body(Pose(), pelvis_y=-1, pelvis=2, torso=2, chest=4, neck=-2, head=4)
     proud.leg("front", (6, ANKLE), 0).leg("back", (-5, ANKLE), 0)
-    proud.arm("front", (7.5, 60), -1).arm("back", (-2.5, 34), +1)
+    # The fist thrust up and ahead, clear of the face: the silhouette reads as victory.
+    proud.arm("front", (13.5, 61.5), -1).arm("back", (-2.5, 34), +1)
     a.key(0.0, land, "out")
     a.key(0.14, stance(crouch=4), "inout")
     a.key(0.38, gather, "snap")
@@ -685,6 +686,9 @@ def hit_die():
     a.key(0.8, lying)
     face(a, 0.0, "hurt")
     face(a, 0.45, "closed")
+    # Flat on the back, what hangs behind the body (cape, coat tails, tail) lies under it.
+    for slot in ("cape_top", "cape_bottom", "skirt_back", "tail"):
+        a.attach(slot, 0.32, None)
     return a
 
 

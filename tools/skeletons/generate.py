@@ -4,8 +4,10 @@
     python3 tools/skeletons/generate.py           writes content/skeletons/humanoid.json and README.md
     python3 tools/skeletons/generate.py --check   fails, naming the stale file, when they are out of date
 
-The rig (bones, slots, kinematics) is in rig.py, the neutral base fighter in base_skin.py and every
-animation the fighters play in animations.py.
+The rig (bones, slots, kinematics) is in rig.py, every animation the fighters play in animations.py,
+the shapes of a fighter in skins.py, the roster's looks in fighters.py and what each higher form
+changes in forms.py. The fighters and their forms are read from the fighter table
+(content/DataTable/ConfigFighter.json): every form listed there gets a skin of its name.
 """
 
 import argparse
@@ -17,14 +19,66 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import animations  # noqa: E402
 import base_skin  # noqa: E402
+import fighters  # noqa: E402
+import forms  # noqa: E402
 import rig  # noqa: E402
+import skins  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join("content", "skeletons")
 SKELETON_FILE = os.path.join(OUT_DIR, "humanoid.json")
 README_FILE = os.path.join(OUT_DIR, "README.md")
+FIGHTER_TABLE = os.path.join("content", "DataTable", "ConfigFighter.json")
 
 DEFAULT_MIX = 0.06  # seconds of cross-fade between animations unless an animation says otherwise
+
+
+class RosterError(Exception):
+    pass
+
+
+def roster():
+    """(display name, asset name, [form names]) per fighter table row, in table order."""
+    import json
+    path = os.path.join(REPO, FIGHTER_TABLE)
+    with open(path, encoding="utf-8") as f:
+        rows = json.load(f)["records"]
+    out = []
+    for i, row in enumerate(rows):
+        form_names = row["level_data"].split(",")
+        asset = form_names[0]
+        if asset not in fighters.DESIGNS:
+            raise RosterError("{}: records[{}] ({}): no look for '{}' in tools/skeletons/fighters.py".format(
+                FIGHTER_TABLE, i, row["name"], asset))
+        if row["skin_name"] != asset:
+            raise RosterError("{}: records[{}].skin_name: '{}' is not the base form '{}'".format(
+                FIGHTER_TABLE, i, row["skin_name"], asset))
+        if len(form_names) > len(forms.HAIR_GROWTH):
+            raise RosterError("{}: records[{}].level_data: {} forms, the skins know {}".format(
+                FIGHTER_TABLE, i, len(form_names), len(forms.HAIR_GROWTH)))
+        out.append((row["name"], asset, form_names))
+    return out
+
+
+def fighter_skins(default):
+    """Every form's skin, holding only what differs from the default skin."""
+    out = {}
+    for index, (_, asset, form_names) in enumerate(roster()):
+        base = fighters.base_look(asset, index)
+        for level, name in enumerate(form_names):
+            parts = skins.build(forms.form_look(base, asset, level))
+            skin = {}
+            for slot, attachments in parts.items():
+                mine = {}
+                for attachment_name, a in attachments.items():
+                    fallback = default.get(slot, {}).get(attachment_name)
+                    if a == fallback or (fallback is None and a.get("type") == "none"):
+                        continue
+                    mine[attachment_name] = a
+                if mine:
+                    skin[slot] = mine
+            out[name] = skin
+    return out
 
 
 def skeleton_json():
@@ -49,12 +103,13 @@ def skeleton_json():
             s["blend"] = blend
         slots.append(s)
     anims = animations.all_animations()
+    default = base_skin.default_skin()
     return {
         "skeleton": {"format": 1, "name": "humanoid", "defaultMix": DEFAULT_MIX},
         "bones": bones,
         "slots": slots,
         "events": animations.EVENTS,
-        "skins": {"default": base_skin.default_skin()},
+        "skins": {"default": default, **fighter_skins(default)},
         "animations": {a.name: a.build() for a in anims},
     }
 
@@ -129,6 +184,25 @@ def readme(anims):
                                                           events, a.purpose))
     lines += [
         "",
+        "## Skins",
+        "",
+        "One skin per fighter form, named as the fighter table's `level_data` lists the forms (the base",
+        "form's skin is the row's `skin_name`). Each higher form is brighter and hotter: hair grown and",
+        "coloured by the aura, lit eyes, aura-coloured outlines, energy markings and an aura behind the",
+        "body. The aura colour is the fighter's ki colour on its glows, blasts and strike streaks; the",
+        "combat data's `kiColor` of each form should match it.",
+        "",
+        "| Fighter | Skins (forms) | Aura | Look |",
+        "|---|---|---|---|",
+    ]
+    for index, (display, asset, form_names) in enumerate(roster()):
+        base = fighters.base_look(asset, index)
+        auras = [forms.form_look(base, asset, level)["aura"] for level in range(len(form_names))]
+        aura_text = " / ".join(dict.fromkeys("`#" + a + "`" for a in auras))
+        lines.append("| {} | {} | {} | {} |".format(display, ", ".join("`" + n + "`" for n in form_names), aura_text,
+                                                     fighters.DESIGNS[asset]["about"]))
+    lines += [
+        "",
         "## Format",
         "",
         "```",
@@ -153,7 +227,8 @@ def readme(anims):
         "  and a `gradient`: `linear` (from `fill` to `color` along `angle`) or `radial` (from `color`",
         "  at `x`, `y` to `fill` at the edge; convex shapes only). Gradient coordinates are in the",
         "  shape's own space, before its `x`, `y`, `rotation`. `sprite` attachments name a picture with",
-        "  `sprite`, `width`, `height` and an optional `color`.",
+        "  `sprite`, `width`, `height` and an optional `color`. `none` draws nothing: a skin uses it to",
+        "  hide a part the default skin has (a bald fighter's hair).",
         "- Keys: `time`, the value (`angle`; `x`, `y`; `color`; `name`, null hiding the slot) and a",
         "  `curve` to the next key: `linear` (default), `stepped` or a bezier `[x1, y1, x2, y2]`. Bone",
         "  keys are offsets from the setup pose (rotation and translation added, scale multiplied);",
@@ -177,8 +252,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="fail if the committed files are out of date")
     args = parser.parse_args()
+    try:
+        files = outputs()
+    except RosterError as e:
+        print(e, file=sys.stderr)
+        return 1
     stale = []
-    for rel, text in outputs().items():
+    for rel, text in files.items():
         path = os.path.join(REPO, rel)
         if args.check:
             try:

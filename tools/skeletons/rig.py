@@ -46,10 +46,10 @@ ANKLE_HEIGHT = 30.0 - 1.0 - 14.0 - 13.2
 
 # Slots back to front: name, bone, setup attachment (None: empty), blend.
 SLOTS = [
-    ("aura_back", "aura", None, "additive"),
-    ("cape_top", "cape", None, "normal"),
-    ("cape_bottom", "cape_end", None, "normal"),
-    ("tail", "tail", None, "normal"),
+    ("aura_back", "aura", "idle_aura", "additive"),
+    ("cape_top", "cape", "cape", "normal"),
+    ("cape_bottom", "cape_end", "cape", "normal"),
+    ("tail", "tail", "tail", "normal"),
     ("hair_back", "head", "hair_back", "normal"),
     ("upperarm_back", "upperarm_back", "upperarm", "normal"),
     ("sleeve_back", "upperarm_back", "sleeve", "normal"),
@@ -57,6 +57,7 @@ SLOTS = [
     ("wrist_back", "forearm_back", "wristband", "normal"),
     ("hand_back", "hand_back", "fist", "normal"),
     ("orb_back", "hand_back", None, "additive"),
+    ("skirt_back", "pelvis", "skirt_back", "normal"),
     ("thigh_back", "thigh_back", "thigh", "normal"),
     ("shin_back", "shin_back", "shin", "normal"),
     ("foot_back", "foot_back", "boot", "normal"),
@@ -64,23 +65,30 @@ SLOTS = [
     ("torso", "torso", "torso", "normal"),
     ("chest", "chest", "chest", "normal"),
     ("collar", "chest", "collar", "normal"),
+    ("chest_mark", "chest", "chest_mark", "normal"),
+    ("scarf", "chest", "scarf", "normal"),
     ("pelvis", "pelvis", "pelvis", "normal"),
     ("thigh_front", "thigh_front", "thigh", "normal"),
     ("shin_front", "shin_front", "shin", "normal"),
     ("foot_front", "foot_front", "boot", "normal"),
+    ("skirt_front", "pelvis", "skirt_front", "normal"),
     ("belt", "pelvis", "belt", "normal"),
     ("belt_knot", "pelvis", "knot", "normal"),
     ("ear", "head", "ear", "normal"),
     ("head", "head", "head", "normal"),
+    ("face_mark", "head", "face_mark", "normal"),
+    ("beard", "head", "beard", "normal"),
     ("eye_far", "head", "eye_far", "normal"),
     ("pupil_far", "head", "pupil_far", "normal"),
     ("eye_near", "head", "eye_near", "normal"),
     ("pupil_near", "head", "pupil_near", "normal"),
+    ("eye_glow", "head", "eye_glow", "additive"),
     ("brow_far", "head", "brow", "normal"),
     ("brow_near", "head", "brow", "normal"),
     ("mouth", "head", "mouth", "normal"),
     ("crest", "hair", "crest", "normal"),
     ("hair_front", "head", "bangs", "normal"),
+    ("headgear", "head", "headgear", "normal"),
     ("upperarm_front", "upperarm_front", "upperarm", "normal"),
     ("sleeve_front", "upperarm_front", "sleeve", "normal"),
     ("forearm_front", "forearm_front", "forearm", "normal"),
@@ -214,6 +222,32 @@ class Pose:
 
     def arm(self, side, wrist, bend=-1, hand_angle=None):
         return self.reach("upperarm_" + side, "forearm_" + side, "hand_" + side, wrist, bend, hand_angle)
+
+
+# How cloth and tails follow the body: an upright body hangs its cape straight down, blown back
+# by the wind the hair shows (the hair bone's turn; positive is swept back); a body near
+# horizontal (dashing, lying) carries it along its back instead, never through the ground.
+CAPE_WIND = 2.4        # degrees of cape swing per degree of hair sweep
+CAPE_MAX_SWING = 80.0  # degrees from hanging straight down
+CAPE_END_WIND = 1.5
+TAIL_HANG = 0.6
+TAIL_WIND = 1.2
+FLAT_LEAN = 95.0       # degrees of chest lean at which the body counts as lying along its cape
+
+
+def follow_through(pose):
+    """Sets the cape and tail bones of a pose from its body and hair: secondary motion that every
+    animation gets without keying it."""
+    chest = frame_angle(pose.world("chest"))
+    pelvis = frame_angle(pose.world("pelvis"))
+    wind = pose.get("hair", "r")
+    flat = min(1.0, abs(chest) / FLAT_LEAN)
+    hang = -max(-CAPE_MAX_SWING, min(CAPE_MAX_SWING, CAPE_WIND * wind))
+    cape_world = hang * (1.0 - flat) + chest * flat
+    pose.set("cape", r=cape_world - chest)
+    pose.set("cape_end", r=-CAPE_END_WIND * wind * (1.0 - flat))
+    pose.set("tail", r=(-TAIL_HANG * pelvis - TAIL_WIND * wind) * (1.0 - flat))
+    return pose
 
 
 def rounded(values, digits=3):

@@ -1,6 +1,6 @@
 """Turns a list of key poses into the skeleton format's timelines."""
 
-from rig import BONES, CHANNEL_DEFAULTS, rounded
+from rig import BONES, CHANNEL_DEFAULTS, follow_through, rounded
 
 # Bezier easings (x1, y1, x2, y2) by name; each key's curve shapes the way to the next key.
 CURVES = {
@@ -32,7 +32,7 @@ class Anim:
     def key(self, t, pose, curve="ease"):
         assert 0.0 <= t <= self.duration + 1e-9, (self.name, t)
         assert not self.keys or t > self.keys[-1][0], (self.name, t)
-        self.keys.append((t, pose.copy(), curve))
+        self.keys.append((t, follow_through(pose.copy()), curve))
         return self
 
     def event(self, t, name):

@@ -1,10 +1,13 @@
 // The fighters' shared skeleton as shipped: it loads, carries every animation the fighter code
 // plays with its "Hit" at the moment of impact, and plays and draws sensibly frame by frame.
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Skeleton.h"
@@ -112,6 +115,146 @@ TEST_F(ContentSkeleton, EveryFrameOfEveryAnimationStaysOnTheGroundAndInsideTheFi
                 }
             }
             state.Update(kFrame);
+        }
+    }
+}
+
+struct Fighter {
+    std::string name;
+    std::string skinName;
+    std::vector<std::string> forms;
+};
+
+// The roster as the fighter table lists it: each row's forms, base form first.
+std::vector<Fighter> Roster() {
+    std::ifstream in(std::string(AURA_TEST_CONTENT_DIR) + "/DataTable/ConfigFighter.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    std::vector<Fighter> out;
+    for (const nlohmann::json& row : table.at("records")) {
+        Fighter f{row.at("name"), row.at("skin_name"), {}};
+        std::stringstream forms(row.at("level_data").get<std::string>());
+        for (std::string form; std::getline(forms, form, ',');) f.forms.push_back(form);
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// The attachment every slot shows in the setup pose of a skin.
+std::vector<const engine::Attachment*> Parts(engine::Skeleton& skeleton, const std::string& skin) {
+    EXPECT_TRUE(skeleton.SetSkin(skin));
+    skeleton.SetToSetupPose();
+    std::vector<const engine::Attachment*> parts;
+    for (int i = 0; i < skeleton.slotCount(); ++i) parts.push_back(skeleton.slotAttachment(i));
+    return parts;
+}
+
+bool SameShape(const engine::Attachment* a, const engine::Attachment* b) {
+    if (a == b) return true;
+    if (!a || !b || a->mesh.vertices.size() != b->mesh.vertices.size()) return false;
+    for (std::size_t i = 0; i < a->mesh.vertices.size(); ++i) {
+        if (a->mesh.vertices[i].position != b->mesh.vertices[i].position ||
+            a->mesh.vertices[i].color != b->mesh.vertices[i].color) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Differences(const std::vector<const engine::Attachment*>& a, const std::vector<const engine::Attachment*>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += SameShape(a[i], b[i]) ? 0 : 1;
+    return n;
+}
+
+TEST_F(ContentSkeleton, EveryFormOfEveryFighterHasItsOwnDistinctSkin) {
+    // Fighters differ from each other in most of their parts, and each form from the one before.
+    constexpr int kMinDifferentParts = 20;
+    const std::vector<Fighter> roster = Roster();
+    ASSERT_FALSE(roster.empty());
+    engine::Skeleton skeleton(data_);
+    std::size_t skins = 1;  // the default
+    std::vector<std::vector<const engine::Attachment*>> bases;
+    const int aura = data_->FindSlot("aura_back");
+    for (const Fighter& f : roster) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.forms.empty());
+        EXPECT_EQ(f.skinName, f.forms.front());
+        std::vector<const engine::Attachment*> previous;
+        for (std::size_t level = 0; level < f.forms.size(); ++level) {
+            SCOPED_TRACE(f.forms[level]);
+            ASSERT_GE(data_->FindSkin(f.forms[level]), 0);
+            ++skins;
+            const auto parts = Parts(skeleton, f.forms[level]);
+            // Transformed fighters stand in their aura; the base form does not.
+            EXPECT_EQ(parts[static_cast<std::size_t>(aura)] != nullptr, level > 0);
+            if (level == 0) bases.push_back(parts);
+            if (level > 0) {
+                EXPECT_GE(Differences(previous, parts), kMinDifferentParts);
+            }
+            previous = parts;
+        }
+    }
+    EXPECT_EQ(data_->skins().size(), skins);  // and no skin the table does not use
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        for (std::size_t j = i + 1; j < bases.size(); ++j) {
+            EXPECT_GE(Differences(bases[i], bases[j]), kMinDifferentParts) << roster[i].name << " / " << roster[j].name;
+        }
+    }
+}
+
+TEST_F(ContentSkeleton, EverySkinStandsOnTheGroundAtAFightersSize) {
+    // Whatever the costume, the feet meet the ground and hair, horns and hats stay within reach.
+    // Knocked flat, long hair and thick clothes may spread a little over the floor band below
+    // the feet line, never deeper.
+    constexpr float kStandingSink = 2.5f;  // world units below the feet line (deep crouches)
+    constexpr float kLyingSink = 6.5f;
+    constexpr float kReach = 55.f;         // world units either side of the origin
+    struct Pose {
+        const char* animation;
+        float seconds;
+        bool lying;
+        bool upright;  // standing at full height
+    };
+    const Pose poses[] = {{"idle_3_1", 0.f, false, true},
+                          {"Tranform_2_2", 0.f, false, false},   // landing from the intro's leap
+                          {"Tranform_2_2", 9.f, false, true},    // the victory pose it holds
+                          {"Tranform_1_1", 0.32f, false, false},  // curled up before the burst
+                          {"Atk_Strong_Dash", 0.3f, true, false},
+                          {"Hit_die", 9.f, true, false}};
+    engine::Skeleton skeleton(data_);
+    engine::SkeletonDrawList list;
+    engine::TriangleBuffer buffer;
+    for (const engine::Skin& skin : data_->skins()) {
+        SCOPED_TRACE(skin.name());
+        ASSERT_TRUE(skeleton.SetSkin(skin.name()));
+        for (const Pose& pose : poses) {
+            SCOPED_TRACE(pose.animation);
+            engine::AnimationState state(data_);  // no cross-fade from the previous pose
+            state.SetAnimation(pose.animation, false);
+            state.Update(pose.seconds);
+            state.Apply(skeleton);
+            list.Build(skeleton, {});
+            buffer.Clear();
+            buffer.Append(list);
+            float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
+            for (const engine::TriangleSpan& span : buffer.spans()) {
+                if (span.blend != engine::BlendMode::Normal) continue;
+                for (std::uint32_t i = span.first; i < span.first + span.count; ++i) {
+                    const glm::vec2 p = buffer.vertices()[i].position;
+                    top = std::max(top, p.y);
+                    bottom = std::min(bottom, p.y);
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                }
+            }
+            EXPECT_GT(bottom, pose.lying ? -kLyingSink : -kStandingSink);
+            EXPECT_GT(left, -kReach);
+            EXPECT_LT(right, kReach);
+            if (pose.upright) {
+                EXPECT_LT(bottom, 0.8f);
+                EXPECT_GT(top, 58.f);
+                EXPECT_LT(top, 92.f);
+            }
         }
     }
 }

@@ -66,6 +66,21 @@ TEST(ShapeMeshBuilder, GradientsColourVerticesAlongTheirAxis) {
     }
 }
 
+TEST(ShapeMeshBuilder, RadialShadingReachesTheFillAllAlongTheEdge) {
+    // A wide glow: transparent all round its edge, not only at its far ends.
+    const auto oval = engine::ShapeMeshBuilder::EllipseOutline(8.f, 2.f);
+    engine::ShapeStyle style;
+    style.fill = {1, 1, 1, 0};
+    style.gradient = engine::ShapeStyle::Gradient::Radial;
+    style.gradientColor = {1, 1, 1, 1};
+    const auto r = engine::ShapeMeshBuilder::Build(oval, style);
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.mesh.vertices.size(), oval.size() + 1);
+    EXPECT_EQ(r.mesh.vertices[0].position, glm::vec2(0.f));
+    EXPECT_EQ(r.mesh.vertices[0].color.w, 1.f);
+    for (std::size_t i = 1; i < r.mesh.vertices.size(); ++i) EXPECT_EQ(r.mesh.vertices[i].color.w, 0.f) << i;
+}
+
 class DrawTest : public ::testing::Test {
 protected:
     std::shared_ptr<const engine::SkeletonData> data = animtest::LoadTestSkeleton();
@@ -140,6 +155,31 @@ TEST_F(DrawTest, TwoSkeletonsReuseTheBufferAfterWarmUp) {
         EXPECT_EQ(&buffer.vertices().front().position, storage);
         EXPECT_EQ(buffer.vertices().size(), size);
     }
+}
+
+TEST(DrawNone, ANoneAttachmentHidesTheDefaultSkinsPart) {
+    nlohmann::json j = animtest::TestSkeletonJson();
+    j["skins"]["red"]["hand"]["fist"] = nlohmann::json::parse(R"({"type": "none"})");
+    const auto r = engine::SkeletonLoader::LoadString(j.dump(), "none.json");
+    ASSERT_EQ(r.error, "");
+    engine::Skeleton skeleton(r.data);
+    engine::SkeletonDrawList list;
+    engine::TriangleBuffer buffer;
+    const int bodySlot = r.data->FindSlot("body"), handSlot = r.data->FindSlot("hand");
+    auto triangles = [&] {
+        list.Build(skeleton, {});
+        buffer.Clear();
+        buffer.Append(list);
+        return buffer.vertices().size();
+    };
+    const std::size_t withFist = triangles();
+    EXPECT_GT(withFist, skeleton.slotAttachment(bodySlot)->mesh.indices.size());
+    ASSERT_TRUE(skeleton.SetSkin("red"));
+    ASSERT_NE(skeleton.slotAttachment(handSlot), nullptr);
+    EXPECT_TRUE(skeleton.slotAttachment(handSlot)->mesh.indices.empty());
+    EXPECT_EQ(triangles(), skeleton.slotAttachment(bodySlot)->mesh.indices.size());  // the body alone
+    ASSERT_TRUE(skeleton.SetSkin("default"));
+    EXPECT_EQ(triangles(), withFist);
 }
 
 TEST(DrawSprites, SpriteAttachmentsBecomeTheirOwnSpans) {

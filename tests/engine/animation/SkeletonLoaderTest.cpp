@@ -71,6 +71,8 @@ TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
          "test.json: skins.red.body.box.outlineWidth: missing (outline and outlineWidth go together)"},
         {"radius too large", [](json& j) { j["skins"]["red"]["body"]["box"]["radius"] = 3; },
          "test.json: skins.red.body.box.radius: must lie between 0 and half the smaller side"},
+        {"none with a shape's keys", [](json& j) { j["skins"]["red"]["hand"]["fist"] = json::parse(R"({"type": "none", "fill": "ffffff"})"); },
+         "test.json: skins.red.hand.fist.fill: unknown key"},
         {"wrong format", [](json& j) { j["skeleton"]["format"] = 2; },
          "test.json: skeleton.format: unsupported format version (this game reads 1)"},
     };
