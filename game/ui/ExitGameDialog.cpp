@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/DialogManager.h"
 
 void ExitGameDialog::OnOK() {
@@ -10,4 +11,7 @@ void ExitGameDialog::OnOK() {
     if (engine::World* world = engine::World::Current()) world->RequestQuit();
 }
 
-void ExitGameDialog::OnCancel() { DialogManager::Hide(); }
+void ExitGameDialog::OnCancel() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    DialogManager::Hide();
+}

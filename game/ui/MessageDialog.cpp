@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageDialogParams.h"
 
@@ -11,4 +12,7 @@ void MessageDialog::Setup(const DialogParams* dialogParams) {
     if (msg) msg->SetText(params ? params->msg : std::string());
 }
 
-void MessageDialog::OnBack() { DialogManager::Hide(); }
+void MessageDialog::OnBack() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    DialogManager::Hide();
+}

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageWithOptionDialogParams.h"
 
@@ -43,12 +44,14 @@ void MessageWithOptionDialog::Start() {
 void MessageWithOptionDialog::OnOption() {
     // Copied first: hiding returns this dialog to the pool, and the action may show it again.
     const std::function<void()> action = OnOptionButton;
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide();
     if (action) action();
 }
 
 void MessageWithOptionDialog::OnBack() {
     const std::function<void()> action = OnBackButton;
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide();
     if (action) action();
     SetAdvertMarking(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/YesNoDialogParams.h"
 
@@ -10,6 +11,7 @@ namespace {
 // The action is copied first: hiding returns this dialog to the pool, and an action that shows
 // another yes/no dialog may be handed this very object and set it up anew.
 void HideThenRun(std::function<void()> action) {
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide();
     if (action) action();
 }

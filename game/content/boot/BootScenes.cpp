@@ -8,9 +8,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/audio/AudioManager.h"
 #include "game/content/boot/DialogPrefabs.h"
 #include "game/content/boot/GlobalGuiPrefab.h"
 #include "game/content/boot/MenuCanvasPrefab.h"
+#include "game/content/boot/SoundBankLoader.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/content/boot/ViewPrefabs.h"
 #include "game/core/BootGameManager.h"
@@ -45,7 +47,14 @@ void BootScenes::Install(engine::World& world) {
 }
 
 void BootScenes::BuildBootScene(engine::Scene& scene) {
-    // The persistent screens first, so every manager below finds them when it starts.
+    // The audio manager first: its sound bank is made on a worker thread from the moment it
+    // wakes, alongside the rest of the boot, and is waited for when the main scene loads.
+    auto audio = std::make_unique<engine::GameObject>("AudioManager");
+    audio->AddComponent<AudioManager>();
+    audio->AddComponent<SoundBankLoader>();
+    audio->AddComponent<AFramework::DontDestroyOnLoad>();
+    scene.Add(std::move(audio));
+    // Then the persistent screens, so every manager below finds them when it starts.
     scene.Add(GlobalGuiPrefab::Build());
     scene.Add(MenuCanvasPrefab::Build());
     AddPersistentManager<ConfigDataManager>(scene, "ConfigDataManager");

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "game/ai/TaskIndex.h"
+#include "game/combat/StateID.h"
+#include "game/core/ConfigAIRecord.h"
+
+class BasicState;
+class NpcControl;
+
+// The computer fighter's brain. It keeps one intention (a task), picks new ones by weighted
+// chances and distances from its AI row, reacts for one frame to what the player has just
+// started (alerts), and changes the fighter's state at once or after a short reaction delay.
+// The computer's states ask it at the points where a player's state would read the controls.
+class AIControl : public engine::Component {
+public:
+    // Reaction delays and block times, seconds.
+    static constexpr float kNextStepAfterBlockedDelay = 0.05f;
+    static constexpr float kNextStepAfterMissDelay = 0.1f;
+    static constexpr float kDashAfterLastStepDelay = 0.2f;
+    static constexpr float kBlockVsBlastTime = 1.5f;
+    static constexpr float kBlockVsUltimateTime = 3.5f;
+    static constexpr float kBlockVsComboTime = 1.0f;
+    static constexpr float kBlockExtensionTime = 0.4f;
+    // Chance, percent, to fire another blast while KI allows.
+    static constexpr int kRepeatBlastRate = 60;
+    // KI (absolute) below which a far fighter always charges, and below which it may.
+    static constexpr float kAlwaysChargeKi = 30.0f;
+    static constexpr float kMayChargeKi = 100.0f;
+    // Chances are drawn from 0 … kDrawRange - 1 and read per hundred.
+    static constexpr int kDrawRange = 10000;
+    static constexpr int kPercent = 100;
+
+    engine::Ref<NpcControl> _parent;
+    engine::Ref<engine::Transform> _mTrans;  // distances are measured from here
+    std::optional<ConfigAIRecord> aiParam;  // the tuning row; empty when the key has no row
+    TaskIndex currentTask = TaskIndex::None;
+    bool isChangingState = false;  // a delayed state change is waiting
+    bool alertNormalMove = false;    // the player has just started an energy blast
+    bool alertUltimateMove = false;  // the player has just started charging an ultimate move
+    bool alertAtkCombo = false;      // the player has just started a combo attack
+    bool alertAtkStrong = false;     // the player has just started a strong attack
+    bool alertCounter = false;       // the player has just started a counter
+
+    // Finds the fighter and the AI row the match rules chose.
+    void InitData();
+    // Uses the row of this key of the AI table; an unknown key leaves the brain without a row
+    // (reported once), and such a brain makes no decisions.
+    void UseAiRow(int key);
+
+    // The player entered a state; the brain notices the starts it answers.
+    void Alert(StateID stateID);
+    // The player's ultimate move began its charge-up.
+    void AlertUltimateMove();
+    // End of the computer fighter's frame: every alert has had its one frame.
+    void ResetAlertData();
+
+    // Decisions, each at its state's hand-off point.
+    void IdleStateThinking();
+    void MoveStateThinking();
+    void AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard);
+    void DashAtkThinging();
+    void BlockStateThinking();
+    void ChargeEnergyStateThinking(bool isMaxKi);
+    void NormalMoveThinging();
+    void StrongAtkThinging();
+    void CounterThinging();
+
+    // Tasks.
+    void ChangeTask(TaskIndex task);
+    // Takes the task and goes to idle at once, which carries it out.
+    void ForceChangeTask(TaskIndex task);
+    // Drops the task and goes to idle at once.
+    void EndCurrentTask();
+    // Drops the task; the state stays.
+    void CompleteTask();
+    // Drops the task and cancels a waiting delayed change (the fighter was hit).
+    void ForceStopTask();
+
+    // One fresh draw: true for (draw mod 100) < rate, so 0 never fires and 100 always does.
+    bool WillActive(int rate) const;
+    // World distance to the opponent's root.
+    float GetOpDistance() const;
+    // A melee task by the row's split of combos, strong attacks and counters (one draw).
+    TaskIndex ChooseMeleeTask() const;
+    // Changes the fighter to `next` once `delay` seconds of game time have passed; until then
+    // isChangingState holds. Only one change waits at a time: callers ask isChangingState first.
+    void ExecuteState(BasicState* next, float delay);
+
+    // Carries out a delayed change that is due, after every fighter has run its frame.
+    void LateUpdate() override;
+    // A brain switched off forgets its waiting change.
+    void OnDisable() override;
+
+private:
+    // The first task of a free idle frame.
+    void GetNewTask();
+    // The alert answers shared by moving and charging; true when one was taken.
+    bool AnswerAlerts(float opDistance);
+    // Blocks for at least this many seconds.
+    void BlockFor(float seconds);
+    void ChangeState(BasicState* next);
+    // The brain cannot decide without its row or its fighter.
+    bool CanThink() const;
+
+    // The waiting delayed change: where to go and when (scaled game time, seconds).
+    BasicState* pendingNext_ = nullptr;
+    double pendingAt_ = 0.0;
+};

@@ -1,0 +1,69 @@
+#include "game/audio/AudioManager.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/core/DataManager.h"
+
+namespace {
+
+template <class Record, class Index>
+Record* FirstOf(std::vector<Record>& records, Index Record::*field, Index index) {
+    for (Record& record : records) {
+        if (record.*field == index) return &record;
+    }
+    return nullptr;
+}
+
+template <class Record>
+engine::AudioSource* MakeSource(engine::GameObject& owner, const std::string& name, Record& record) {
+    engine::AudioSource* source = owner.AddChild(name)->AddComponent<engine::AudioSource>();
+    source->SetClip(record.clip);
+    record.source = source;
+    return source;
+}
+
+}  // namespace
+
+void AudioManager::Start() { CreateSources(); }
+
+void AudioManager::CreateSources() {
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        if (!sounds[i].source) MakeSource(gameObject(), "sound_" + std::to_string(i), sounds[i]);
+    }
+    for (std::size_t i = 0; i < musics.size(); ++i) {
+        if (!musics[i].source) MakeSource(gameObject(), "music_" + std::to_string(i), musics[i])->SetLoop(true);
+    }
+}
+
+void AudioManager::PlaySound(MenuSoundIndex _index) {
+    if (!DataManager::I()->isSoundOn()) return;
+    MenuSound* record = FirstOf(sounds, &MenuSound::soundIndex, _index);
+    if (!record) return;
+    // A request in the frame the manager was made comes before its start.
+    if (!record->source) CreateSources();
+    engine::AudioSource* source = record->source.Get();
+    source->SetVolume(record->volume);
+    source->SetPitch(record->pitch);
+    source->Play();
+}
+
+void AudioManager::PlayMusic(MusicIndex _index) {
+    if (!DataManager::I()->isMusicOn()) return;
+    Music* record = FirstOf(musics, &Music::musicIndex, _index);
+    if (!record) return;
+    if (!record->source) CreateSources();
+    engine::AudioSource* source = record->source.Get();
+    source->SetVolume(record->volume);
+    source->SetPitch(record->pitch);
+    source->SetLoop(true);
+    source->Play();
+    currentMusic = _index;
+}
+
+void AudioManager::StopMusic() {
+    if (currentMusic == MusicIndex::None) return;
+    Music* record = FirstOf(musics, &Music::musicIndex, currentMusic);
+    if (engine::AudioSource* source = record ? record->source.Get() : nullptr) source->Stop();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "game/audio/MenuSound.h"
+#include "game/audio/MenuSoundIndex.h"
+#include "game/audio/Music.h"
+#include "game/audio/MusicIndex.h"
+#include "game/core/SingletonMono.h"
+
+// Plays the menu and announcer sounds and the music for the whole run. Each record gets its own
+// source on a child object, so a click never cuts the music or another click's tail. Sounds are
+// gated by the player's sound switch and music by the music switch, read at each request.
+class AudioManager : public SingletonMono<AudioManager> {
+public:
+    std::vector<MenuSound> sounds;
+    std::vector<Music> musics;
+    // The music last started; a request made while music is off leaves it as it was.
+    MusicIndex currentMusic = MusicIndex::None;
+
+    // Makes the records' sources.
+    void Start() override;
+
+    // Gives every record that has no source yet a child object ("sound_" + i or "music_" + i)
+    // with a source holding the record's clip; music sources loop. The start does this for the
+    // records it finds; records filled in later (the boot's sound bank arrives in its own time)
+    // call it again.
+    void CreateSources();
+
+    // With sound on: the first record of this index plays from its start at its volume and pitch.
+    void PlaySound(MenuSoundIndex _index);
+    // With music on: the first record of this index plays looping from its start at its volume
+    // and pitch, and becomes currentMusic. Music playing on another record goes on.
+    void PlayMusic(MusicIndex _index);
+    // Stops the first record of currentMusic.
+    void StopMusic();
+};

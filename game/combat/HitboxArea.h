@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class BaseCharacter;
+
+// Marks a fighter's hurt box: projectiles and beams that touch this collider hit `parent`.
+class HitboxArea : public engine::Component {
+public:
+    engine::Ref<BaseCharacter> parent;
+
+    // Finds the fighter among the object's parents.
+    void Awake() override;
+};

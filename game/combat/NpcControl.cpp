@@ -1,0 +1,178 @@
+#include "game/combat/NpcControl.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/ai/AIControl.h"
+#include "game/audio/AudioHandle.h"
+#include "game/combat/FighterAnimator.h"
+#include "game/combat/MatchReferee.h"
+#include "game/match/InGameGUI.h"
+
+namespace {
+
+constexpr const char* kPowerBoosterKey = "UPPOWER";
+
+}  // namespace
+
+NpcControl::NpcControl() = default;
+
+NpcControl::~NpcControl() = default;
+
+int NpcControl::DamageTaken(int dame, bool powerBoosterOn) {
+    if (!powerBoosterOn) return dame;
+    // 1.3 x dame in tenths, rounded to the nearest point with halves to the even neighbour;
+    // whole numbers keep 6.5 at exactly 6.5, which floating point would not.
+    const long tenths = static_cast<long>(dame) * 13;
+    long whole = tenths / 10;
+    long rest = tenths % 10;
+    if (rest < 0) {
+        rest += 10;
+        whole -= 1;
+    }
+    if (rest > 5 || (rest == 5 && whole % 2 != 0)) whole += 1;
+    return static_cast<int>(whole);
+}
+
+void NpcControl::InitFighter(const LevelPowerInfo& lvPowerInfo) {
+    if (!npcControl) npcControl = this;
+    temp = true;
+    levelPowerInfo = lvPowerInfo;
+    currentPowerLevel = 0;
+    trainingMode = MatchReferee::Current().gameMode() == GameMode::TRANING;
+    if (InGameGUI* gui = InGameGUI::Current()) hub = gui->p2Hub;
+    powerBoosterOn_ = engine::PlayerPrefs::GetInt(kPowerBoosterKey, 0) == 1;
+    aiControl = gameObject().GetComponent<AIControl>();
+    if (AIControl* brain = aiControl.Get()) brain->InitData();
+    MakeFighter("NPC_");
+    PreloadEveryForm();
+    MakeFSM();
+}
+
+void NpcControl::MakeFSM() {
+    idleState = std::make_unique<NPCIdleState>(*this);
+    moveState = std::make_unique<NPCMoveState>(*this);
+    for (int i = 0; i < AtkComboStateBase::kComboSteps; ++i) {
+        atkComboState[static_cast<std::size_t>(i)] = std::make_unique<NPCAtkComboState>(*this, i);
+    }
+    dashState = std::make_unique<NPCDashState>(*this);
+    blockState = std::make_unique<NPCBlockState>(*this);
+    counterState = std::make_unique<NPCCounterState>(*this);
+    chargeEnergyState = std::make_unique<NPCChargeEnergyState>(*this);
+    normalMoveState = std::make_unique<NPCNormalMoveState>(*this);
+    ultimateMoveState = std::make_unique<NPCUltimateMoveState>(*this);
+    superMoveState = std::make_unique<NPCSuperMoveState>(*this);
+    hitNormalState = std::make_unique<NPCHitNormalState>(*this);
+    hitHardState = std::make_unique<NPCHitHardState>(*this);
+    deadState = std::make_unique<NPCDeadState>(*this);
+    winState = std::make_unique<NPCWinState>(*this);
+    LoadLevelPower();
+    ResetToNullState();
+}
+
+void NpcControl::LoadLevelPower() {
+    const CharacterInfo& form = currentPowerData();
+    if (animator) animator->ChangeSkin(form.animatorController);
+    maxKI = form.maxKI;
+    SetKI(maxKI * 0.5f);
+    maxHP = form.maxHP;
+    SetHP(maxHP);
+    def = form.def;
+    LoadStateData();
+}
+
+void NpcControl::LoadStateData() {
+    idleState->LoadData();
+    moveState->LoadData();
+    for (auto& step : atkComboState) step->LoadData();
+    dashState->LoadData();
+    superMoveState->LoadData();
+    counterState->LoadData();
+    normalMoveState->LoadData();
+    ultimateMoveState->LoadData();
+    RegisterHitEffects();
+}
+
+void NpcControl::PowerUpLevel() {
+    currentPowerLevel += 1;
+    const int forms = static_cast<int>(levelPowerInfo.size());
+    if (currentPowerLevel >= forms) {
+        currentPowerLevel = forms - 1;
+        return;
+    }
+    const CharacterInfo& form = currentPowerData();
+    const CharacterInfo& previous = previousPowerData();
+    if (form.animatorController != previous.animatorController && animator) animator->ChangeSkin(form.animatorController);
+    maxKI = form.maxKI;
+    SetKI(_ki);
+    // The maximum first, so the HUD shows the new share at once; HP grows by the maximum's growth.
+    maxHP = form.maxHP;
+    SetHP(_hp + form.maxHP - previous.maxHP);
+    def = form.def;
+    LoadStateData();
+    if (audioHandle) audioHandle->LoadAudio(form.soundData);
+}
+
+void NpcControl::StartFight() {
+    BaseCharacter::StartFight();
+    ChangeState(idleState.get());
+}
+
+void NpcControl::OnGetDame(int dame) {
+    if (!trainingMode) SetHP(_hp - DamageTaken(dame, powerBoosterOn_));
+}
+
+void NpcControl::TakeDamage(int dame) { OnGetDame(dame); }
+
+void NpcControl::EnterHitReaction(const HitData& hit, bool hard) {
+    if (hard) {
+        hitHardState->hitData = hit;
+        if (currentState == hitHardState.get()) {
+            hitHardState->ReloadState(nullptr);
+        } else {
+            ChangeState(hitHardState.get());
+        }
+        return;
+    }
+    hitNormalState->hitData = hit;
+    if (currentState == hitNormalState.get()) {
+        hitNormalState->ReloadState(nullptr);
+    } else {
+        ChangeState(hitNormalState.get());
+    }
+}
+
+void NpcControl::OnDead() {
+    MatchReferee& referee = MatchReferee::Current();
+    InGameGUI* gui = InGameGUI::Current();
+    if (referee.gameMode() == GameMode::SURVIVAL && !referee.CheckEndSurvivalMode()) {
+        if (NpcControl* registered = npcControl.Get()) registered->temp = true;
+        referee.RequestNewEnemy();
+        if (gui) gui->ActShowNewEnemy();
+    } else {
+        if (BaseCharacter* opponent = _oppenent.Get()) opponent->OnWin();
+        referee.BattleEnd(true);
+        if (gui) gui->ActEndFight(true);
+    }
+    ChangeState(deadState.get());
+    BaseCharacter::OnDead();
+}
+
+void NpcControl::OnWin() {
+    InGameGUI::PauseTime = true;
+    ChangeState(winState.get());
+    BaseCharacter::OnWin();
+}
+
+void NpcControl::AlertAI(StateID stateID) {
+    if (AIControl* brain = aiControl.Get()) brain->Alert(stateID);
+}
+
+void NpcControl::AlertUltimateMove() {
+    if (AIControl* brain = aiControl.Get()) brain->AlertUltimateMove();
+}
+
+void NpcControl::Update() {
+    if (levelPowerInfo.empty()) return;
+    currentState->ExcuseState();
+    currentState->CheckNextState();
+    if (AIControl* brain = aiControl.Get()) brain->ResetAlertData();
+}

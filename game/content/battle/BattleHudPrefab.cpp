@@ -1,0 +1,276 @@
+#include "game/content/battle/BattleHudPrefab.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/content/battle/HudArt.h"
+#include "game/content/boot/UiBuild.h"
+#include "game/match/OnScreenControls.h"
+#include "game/match/VirtualButton.h"
+#include "game/match/VirtualStick.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+// Panel geometry, canvas units.
+constexpr glm::vec2 kPanelSize{490.0f, 112.0f};
+constexpr glm::vec2 kPanelMargin{16.0f, 14.0f};
+constexpr float kAvatarSize = 96.0f;
+constexpr float kBarsX = 110.0f;
+constexpr glm::vec2 kHpBarSize{360.0f, 26.0f};
+constexpr glm::vec2 kKiBarSize{260.0f, 14.0f};
+constexpr float kBarEdge = 2.0f;
+
+constexpr Color kFrame = Color::FromBytes(14, 16, 28, 230);
+constexpr Color kFrameEdge = Color::FromBytes(230, 220, 180);
+constexpr Color kBarBack = Color::FromBytes(30, 20, 26, 235);
+constexpr Color kHpColor = Color::FromBytes(120, 226, 84);
+constexpr Color kTrailColor = Color::FromBytes(236, 64, 48);
+constexpr Color kKiColor = Color::FromBytes(80, 196, 255);
+constexpr Color kBannerBand = Color::FromBytes(0, 0, 0, 120);
+constexpr Color kControlFace = Color::FromBytes(34, 40, 70, 185);
+constexpr Color kControlAtk = Color::FromBytes(200, 56, 44, 210);
+constexpr Color kControlSpecial = Color::FromBytes(54, 80, 180, 200);
+constexpr Color kStarDim = Color::FromBytes(70, 74, 96);
+constexpr Color kStarLit = Color::FromBytes(255, 210, 70);
+constexpr Color kWarning = Color::FromBytes(255, 80, 64);
+
+engine::RectTransform& RectOf(GameObject& object) { return static_cast<engine::RectTransform&>(object.transform()); }
+
+// A child placed by one anchor point and a pivot, as HUD parts hug the corners of the screen.
+GameObject& Place(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
+                  glm::vec2 size) {
+    GameObject* child = parent.AddChild(std::make_unique<GameObject>(std::move(name)));
+    engine::RectTransform* rect = child->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *child;
+}
+
+engine::Image& Picture(GameObject& object, const std::shared_ptr<engine::Sprite>& sprite, Color color) {
+    engine::Image& image = UiBuild::Fill(object, color);
+    image.SetSprite(sprite);
+    return image;
+}
+
+engine::Image& Bar(GameObject& parent, std::string name, Color color, bool fromRight) {
+    GameObject& object = UiBuild::Stretched(parent, std::move(name));
+    RectOf(object).SetOffsetMin(glm::vec2(kBarEdge));
+    RectOf(object).SetOffsetMax(glm::vec2(-kBarEdge));
+    engine::Image& image = UiBuild::Fill(object, color);
+    image.SetType(engine::Image::Type::Filled);
+    image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image.SetFillOrigin(fromRight ? engine::Image::Right : engine::Image::Left);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text& Outlined(engine::Text& text, Color outline, float distance) {
+    text.SetOutline(outline, {distance, -distance});
+    return text;
+}
+
+BattleHudPrefab::HubParts Hub(GameObject& canvas, const char* name, bool right) {
+    BattleHudPrefab::HubParts parts;
+    const float side = right ? -1.0f : 1.0f;
+    const glm::vec2 corner{right ? 1.0f : 0.0f, 1.0f};
+    GameObject& root = Place(canvas, name, corner, corner, {kPanelMargin.x * side, -kPanelMargin.y}, kPanelSize);
+    parts.root = &root;
+    const engine::TextAnchor along = right ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
+
+    GameObject& frame = Place(root, "AvatarFrame", corner, corner, glm::vec2(0.0f), glm::vec2(kAvatarSize));
+    UiBuild::Fill(frame, kFrameEdge).SetRaycastTarget(false);
+    GameObject& avatarBack = UiBuild::Stretched(frame, "AvatarBack");
+    RectOf(avatarBack).SetOffsetMin(glm::vec2(3.0f));
+    RectOf(avatarBack).SetOffsetMax(glm::vec2(-3.0f));
+    UiBuild::Fill(avatarBack, kFrame).SetRaycastTarget(false);
+    GameObject& avatar = UiBuild::Stretched(avatarBack, "IMG_AVATAR");
+    parts.avatar = &UiBuild::Fill(avatar, Color::White());
+    parts.avatar->SetPreserveAspect(true);
+    parts.avatar->SetRaycastTarget(false);
+
+    GameObject& nameBox = Place(root, "Name_Chrt", corner, corner, {kBarsX * side, 0.0f}, {kHpBarSize.x, 30.0f});
+    parts.name = nameBox.AddComponent<engine::Text>();
+    parts.name->SetFontSize(24);
+    parts.name->SetFontStyle(engine::FontStyle::Bold);
+    parts.name->SetAlignment(along);
+    parts.name->SetRaycastTarget(false);
+    Outlined(*parts.name, Color::Black(), 2.0f);
+
+    GameObject& hpBack = Place(root, "HpBar", corner, corner, {kBarsX * side, -34.0f}, kHpBarSize);
+    UiBuild::Fill(hpBack, kBarBack).SetRaycastTarget(false);
+    parts.delayHp = &Bar(hpBack, "IMG_DELAYHP", kTrailColor, right);
+    parts.hp = &Bar(hpBack, "IMG_HP", kHpColor, right);
+    GameObject& hpTextBox = UiBuild::Stretched(hpBack, "HpTxt");
+    RectOf(hpTextBox).SetOffsetMin({10.0f, 0.0f});
+    RectOf(hpTextBox).SetOffsetMax({-10.0f, 0.0f});
+    parts.hpText = hpTextBox.AddComponent<engine::Text>();
+    parts.hpText->SetFontSize(18);
+    parts.hpText->SetFontStyle(engine::FontStyle::Bold);
+    parts.hpText->SetAlignment(right ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+    parts.hpText->SetRaycastTarget(false);
+    Outlined(*parts.hpText, Color::Black(), 1.5f);
+
+    GameObject& kiBack = Place(root, "KiBar", corner, corner, {kBarsX * side, -66.0f}, kKiBarSize);
+    UiBuild::Fill(kiBack, kBarBack).SetRaycastTarget(false);
+    parts.ki = &Bar(kiBack, "IMG_KI", kKiColor, right);
+    GameObject& kiTextBox =
+        Place(root, "KiTxt", corner, corner, {(kBarsX + kKiBarSize.x + 10.0f) * side, -60.0f}, {140.0f, 24.0f});
+    parts.kiText = kiTextBox.AddComponent<engine::Text>();
+    parts.kiText->SetFontSize(18);
+    parts.kiText->SetColor(kKiColor);
+    parts.kiText->SetAlignment(along);
+    parts.kiText->SetRaycastTarget(false);
+    Outlined(*parts.kiText, Color::Black(), 1.5f);
+    return parts;
+}
+
+engine::Transform* Banner(GameObject& canvas, const char* name, const char* caption, Color color, Color outline,
+                          float startScale) {
+    GameObject& root = UiBuild::Centered(canvas, name, {engine::Canvas::kReferenceWidth, 170.0f}, {0.0f, 40.0f});
+    UiBuild::Fill(root, kBannerBand).SetRaycastTarget(false);
+    engine::Text& text = UiBuild::Label(root, "Caption", caption, 120, {engine::Canvas::kReferenceWidth, 170.0f}, glm::vec2(0.0f), color);
+    text.SetFontStyle(engine::FontStyle::Bold);
+    Outlined(text, outline, 4.0f);
+    root.transform().SetLocalScale(glm::vec3(startScale, startScale, 1.0f));
+    root.SetActive(false);
+    return &root.transform();
+}
+
+void StarGoal(GameObject& panel, const char* name, const char* caption, float y, GameObject*& mark) {
+    GameObject& row = UiBuild::Centered(panel, name, {560.0f, 46.0f}, {0.0f, y});
+    GameObject& slot = UiBuild::Centered(row, "Slot", {42.0f, 42.0f}, {-250.0f, 0.0f});
+    Picture(slot, HudArt::Star(), kStarDim).SetRaycastTarget(false);
+    GameObject& lit = UiBuild::Stretched(slot, "Mark");
+    Picture(lit, HudArt::Star(), kStarLit).SetRaycastTarget(false);
+    lit.SetActive(false);
+    mark = &lit;
+    UiBuild::Label(row, "Caption", caption, UiBuild::kBodySize, {470.0f, 46.0f}, {30.0f, 0.0f}, UiBuild::kText,
+                   engine::TextAnchor::MiddleLeft);
+}
+
+void RoundControl(GameObject& parent, const char* control, const char* caption, glm::vec2 position, float diameter,
+                  Color face) {
+    GameObject& button =
+        Place(parent, std::string("Btn_") + control, {1.0f, 0.0f}, {0.5f, 0.5f}, position, glm::vec2(diameter));
+    Picture(button, HudArt::Disc(), face);
+    GameObject& rim = UiBuild::Stretched(button, "Rim");
+    Picture(rim, HudArt::Ring(), Color::FromBytes(255, 255, 255, 130)).SetRaycastTarget(false);
+    engine::Text& label = UiBuild::Label(button, "Caption", caption, diameter > 100.0f ? 26 : 17,
+                                         {diameter, diameter}, glm::vec2(0.0f));
+    label.SetFontStyle(engine::FontStyle::Bold);
+    Outlined(label, Color::Black(), 1.5f);
+    button.AddComponent<VirtualButton>()->SetControl(control);
+}
+
+OnScreenControls* Controls(GameObject& canvas) {
+    GameObject& root = UiBuild::Stretched(canvas, "OnScreenControls");
+    engine::CanvasGroup* group = root.AddComponent<engine::CanvasGroup>();
+
+    GameObject& stick = Place(root, "Stick", {0.0f, 0.0f}, {0.5f, 0.5f}, {170.0f, 160.0f}, glm::vec2(230.0f));
+    Picture(stick, HudArt::Disc(), Color::FromBytes(20, 24, 44, 110));
+    GameObject& stickRim = UiBuild::Stretched(stick, "Rim");
+    Picture(stickRim, HudArt::Ring(), Color::FromBytes(255, 255, 255, 150)).SetRaycastTarget(false);
+    GameObject& knob = UiBuild::Centered(stick, "Knob", glm::vec2(100.0f), glm::vec2(0.0f));
+    Picture(knob, HudArt::Disc(), Color::FromBytes(220, 226, 250, 170)).SetRaycastTarget(false);
+    VirtualStick* virtualStick = stick.AddComponent<VirtualStick>();
+    virtualStick->knob = &RectOf(knob);
+
+    // A fan of buttons around the attack button, in reach of a right thumb.
+    RoundControl(root, "ATK", "ATK", {-130.0f, 130.0f}, 136.0f, kControlAtk);
+    RoundControl(root, "BLOCK", "BLOCK", {-280.0f, 76.0f}, 92.0f, kControlFace);
+    RoundControl(root, "PUNCH", "COUNTER", {-262.0f, 196.0f}, 92.0f, kControlFace);
+    RoundControl(root, "TELEPORT", "TELEPORT", {-180.0f, 290.0f}, 92.0f, kControlFace);
+    RoundControl(root, "KI", "KI", {-62.0f, 300.0f}, 92.0f, kControlSpecial);
+    RoundControl(root, "CHARGE", "CHARGE", {-410.0f, 70.0f}, 92.0f, kControlSpecial);
+    RoundControl(root, "DASK", "DASH", {-392.0f, 188.0f}, 92.0f, kControlSpecial);
+    RoundControl(root, "VORTHA", "BEAM", {-60.0f, 420.0f}, 92.0f, Color::FromBytes(220, 150, 40, 200));
+
+    OnScreenControls* controls = root.AddComponent<OnScreenControls>();
+    controls->group = group;
+    return controls;
+}
+
+}  // namespace
+
+BattleHudPrefab::Parts BattleHudPrefab::Build() {
+    Parts parts;
+    parts.root = UiBuild::StretchedRoot("InGameGUI");
+    GameObject& canvas = *parts.root;
+    canvas.AddComponent<engine::Canvas>()->SetSortingOrder(kSortingOrder);
+
+    // Taps that land on nothing else push in a beam struggle.
+    GameObject& tapArea = UiBuild::Stretched(canvas, "ScreenTab");
+    UiBuild::Fill(tapArea, Color::Clear());
+    tapArea.AddComponent<VirtualButton>()->SetControl("SCREEN_TAB");
+
+    parts.controls = Controls(canvas);
+    parts.p1 = Hub(canvas, "P1", false);
+    parts.p2 = Hub(canvas, "P2", true);
+
+    GameObject& clock = Place(canvas, "Clock", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f}, {170.0f, 58.0f});
+    UiBuild::Fill(clock, kFrame).SetRaycastTarget(false);
+    GameObject& clockText = UiBuild::Stretched(clock, "TimeOut");
+    parts.timeOut = clockText.AddComponent<engine::Text>();
+    parts.timeOut->SetFontSize(36);
+    parts.timeOut->SetFontStyle(engine::FontStyle::Bold);
+    parts.timeOut->SetAlignment(engine::TextAnchor::MiddleCenter);
+    parts.timeOut->SetRaycastTarget(false);
+    parts.timeOut->SetText("05 : 00");
+    clock.SetActive(false);
+
+    GameObject& warning = Place(canvas, "Warning", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -78.0f}, {440.0f, 34.0f});
+    engine::Text& warningText = UiBuild::Label(warning, "Caption", "TIME IS RUNNING OUT!", 24, {440.0f, 34.0f},
+                                               glm::vec2(0.0f), kWarning);
+    warningText.SetFontStyle(engine::FontStyle::Bold);
+    Outlined(warningText, Color::Black(), 2.0f);
+    warning.SetActive(false);
+    parts.warning = &warning;
+
+    GameObject& menuBtn = Place(canvas, "BtnPause", {0.5f, 1.0f}, {0.5f, 1.0f}, {114.0f, -18.0f}, {50.0f, 50.0f});
+    Picture(menuBtn, HudArt::Disc(), kFrame);
+    UiBuild::Label(menuBtn, "Caption", "II", 26, {50.0f, 50.0f}, glm::vec2(0.0f)).SetFontStyle(engine::FontStyle::Bold);
+    parts.pauseButton = menuBtn.AddComponent<engine::Button>();
+    menuBtn.SetActive(false);
+    parts.menuBtn = &menuBtn;
+
+    GameObject& push = Place(canvas, "BtnPush", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, {340.0f, 96.0f});
+    UiBuild::Fill(push, Color::FromBytes(255, 150, 40, 220));
+    engine::Text& pushText = UiBuild::Label(push, "Caption", "TAP TO PUSH!", 34, {340.0f, 96.0f}, glm::vec2(0.0f));
+    pushText.SetFontStyle(engine::FontStyle::Bold);
+    Outlined(pushText, Color::FromBytes(120, 40, 0), 2.0f);
+    push.AddComponent<VirtualButton>()->SetControl("SCREEN_TAB");
+    push.SetActive(false);
+    parts.pushBtn = &push;
+
+    GameObject& goals = UiBuild::Panel(canvas, "StartComlile", {640.0f, 270.0f}, {0.0f, 30.0f});
+    UiBuild::Label(goals, "Title", "STAR GOALS", UiBuild::kHeadingSize, {600.0f, 44.0f}, {0.0f, 96.0f},
+                   UiBuild::kAccent)
+        .SetFontStyle(engine::FontStyle::Bold);
+    StarGoal(goals, "GoalBooster", "Win without a booster", 40.0f, parts.starBooster);
+    StarGoal(goals, "GoalHp", "Win with 70% of your HP or more", -16.0f, parts.star80hp);
+    StarGoal(goals, "GoalTime", "Win with 2:00 or more on the clock", -72.0f, parts.star3Minute);
+    goals.SetActive(false);
+    parts.startComlile = &goals;
+
+    parts.readyImg = Banner(canvas, "ReadyImg", "READY?", Color::White(), Color::FromBytes(30, 70, 200), 0.0f);
+    parts.fightImg = Banner(canvas, "FightImg", "FIGHT!", Color::FromBytes(255, 214, 70), Color::FromBytes(170, 40, 10), 0.0f);
+    parts.koImg = Banner(canvas, "KoImg", "K.O.", Color::FromBytes(255, 70, 50), Color::FromBytes(20, 0, 0), 0.0f);
+    parts.winImg = Banner(canvas, "WinImg", "YOU WIN!", Color::FromBytes(255, 220, 90), Color::FromBytes(140, 60, 0), 1.0f);
+    parts.loseImg = Banner(canvas, "LoseImg", "YOU LOSE", Color::FromBytes(180, 190, 220), Color::FromBytes(20, 24, 50), 1.0f);
+    return parts;
+}
+
+}  // namespace content

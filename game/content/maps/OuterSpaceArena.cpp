@@ -1,0 +1,152 @@
+#include "game/content/maps/OuterSpaceArena.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/content/maps/ArenaBuilder.h"
+#include "game/content/maps/ArenaLayout.h"
+#include "game/content/maps/ArenaMesh.h"
+#include "game/content/maps/ArtNoise.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+constexpr float kW = ArenaLayout::kArtHalfWidth;
+constexpr float kTwoPi = 6.28318530718f;
+constexpr std::uint32_t kSeed = 0x5A7Eu;
+constexpr int kStarCount = 1600;
+constexpr float kDeckPanel = 90.0f;  // world units between the deck's seams
+
+ArenaMesh Sky() {
+    ArenaMesh mesh;
+    mesh.Bands(-kW, kW,
+               {{ArenaLayout::kArtBottom, Color::FromBytes(8, 10, 30)},
+                {100.0f, Color::FromBytes(16, 16, 48)},
+                {260.0f, Color::FromBytes(26, 18, 66)},
+                {500.0f, Color::FromBytes(10, 8, 32)},
+                {ArenaLayout::kArtTop, Color::FromBytes(4, 4, 12)}});
+    return mesh;
+}
+
+ArenaMesh Nebula() {
+    ArenaMesh mesh;
+    struct Cloud {
+        glm::vec2 centre;
+        glm::vec2 radii;
+        Color color;
+    };
+    const Cloud clouds[] = {
+        {{-380.0f, 220.0f}, {360.0f, 150.0f}, Color::FromBytes(150, 70, 220, 110)},
+        {{260.0f, 300.0f}, {300.0f, 120.0f}, Color::FromBytes(40, 140, 230, 100)},
+        {{60.0f, 140.0f}, {420.0f, 90.0f}, Color::FromBytes(200, 64, 150, 50)},
+        {{640.0f, 160.0f}, {260.0f, 140.0f}, Color::FromBytes(90, 70, 220, 60)},
+        {{-760.0f, 320.0f}, {280.0f, 120.0f}, Color::FromBytes(40, 150, 190, 60)},
+    };
+    for (const Cloud& cloud : clouds) mesh.Ellipse(cloud.centre, cloud.radii, cloud.color, cloud.color.WithAlpha(0.0f), 40);
+    return mesh;
+}
+
+ArenaMesh Stars(ArtNoise& noise) {
+    ArenaMesh mesh;
+    const Color tints[] = {Color::FromBytes(255, 255, 255), Color::FromBytes(190, 210, 255),
+                           Color::FromBytes(255, 236, 190)};
+    for (int i = 0; i < kStarCount; ++i) {
+        const glm::vec2 at{noise.Range(-kW, kW), noise.Range(-80.0f, ArenaLayout::kArtTop)};
+        const Color tint = tints[noise.Range(0, 3)].WithAlpha(noise.Range(0.45f, 1.0f));
+        if (noise.Chance(0.06f)) {
+            mesh.Ellipse(at, {6.0f, 6.0f}, tint.WithAlpha(0.35f), tint.WithAlpha(0.0f), 12);
+            mesh.Quad(at - glm::vec2(1.5f), at + glm::vec2(1.5f), tint, tint);
+        } else {
+            const float size = noise.Range(0.8f, 2.2f);
+            mesh.Quad(at, at + glm::vec2(size), tint, tint);
+        }
+    }
+    return mesh;
+}
+
+ArenaMesh Planets() {
+    ArenaMesh mesh;
+    const glm::vec2 planet{-150.0f, 196.0f};
+    mesh.Ellipse(planet, {120.0f, 120.0f}, Color::FromBytes(110, 160, 255, 60), Color::FromBytes(110, 160, 255, 0), 48);
+    mesh.Ellipse(planet + glm::vec2(-14.0f, 12.0f), {82.0f, 82.0f}, Color::FromBytes(150, 196, 240),
+                 Color::FromBytes(44, 64, 130), 56);
+    for (const float band : {-34.0f, -8.0f, 22.0f, 44.0f}) {
+        const float half = std::sqrt(82.0f * 82.0f - band * band) * 0.92f;
+        mesh.Ellipse(planet + glm::vec2(-14.0f, 12.0f + band), {half, 5.0f}, Color::FromBytes(210, 230, 255, 70),
+                     Color::FromBytes(210, 230, 255, 0), 24);
+    }
+    // The ring crosses in front of the planet; its middle stays clear.
+    mesh.Ellipse(planet + glm::vec2(-14.0f, 12.0f), {168.0f, 24.0f}, Color::FromBytes(220, 210, 255, 0),
+                 Color::FromBytes(230, 220, 255, 150), 64);
+    mesh.Ellipse({190.0f, 236.0f}, {16.0f, 16.0f}, Color::FromBytes(210, 206, 200), Color::FromBytes(104, 100, 110), 32);
+    return mesh;
+}
+
+void Rock(ArenaMesh& mesh, ArtNoise& noise, glm::vec2 centre, float radius, Color body, Color light) {
+    std::vector<glm::vec2> outline;
+    const int corners = noise.Range(7, 11);
+    for (int i = 0; i < corners; ++i) {
+        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(corners);
+        const float r = radius * noise.Range(0.8f, 1.0f);
+        outline.push_back(centre + glm::vec2(std::cos(angle) * r, std::sin(angle) * r * 0.8f));
+    }
+    mesh.Polygon(outline, body);
+    mesh.Ellipse(centre + glm::vec2(-radius * 0.25f, radius * 0.22f), glm::vec2(radius * 0.45f, radius * 0.3f), light,
+                 light.WithAlpha(0.0f), 16);
+}
+
+ArenaMesh Asteroids(ArtNoise& noise) {
+    ArenaMesh mesh;
+    for (int i = 0; i < 18; ++i) {
+        const glm::vec2 centre{noise.Range(-kW, kW), noise.Range(70.0f, 420.0f)};
+        Rock(mesh, noise, centre, noise.Range(7.0f, 26.0f), Color::FromBytes(70, 72, 98),
+             Color::FromBytes(150, 150, 180, 120));
+    }
+    return mesh;
+}
+
+ArenaMesh FloatingIslands(ArtNoise& noise) {
+    ArenaMesh mesh;
+    for (float x = -kW; x < kW; x += noise.Range(180.0f, 300.0f)) {
+        Rock(mesh, noise, {x, noise.Range(-16.0f, 30.0f)}, noise.Range(20.0f, 40.0f), Color::FromBytes(42, 44, 66),
+             Color::FromBytes(96, 110, 150, 110));
+    }
+    return mesh;
+}
+
+ArenaMesh Deck() {
+    ArenaMesh mesh;
+    mesh.Quad({-kW, ArenaLayout::kArtBottom}, {kW, 0.0f}, Color::FromBytes(22, 24, 40), Color::FromBytes(80, 90, 124));
+    mesh.Quad({-kW, -26.0f}, {kW, -22.0f}, Color::FromBytes(40, 46, 70), Color::FromBytes(40, 46, 70));
+    for (float x = -kW; x < kW; x += kDeckPanel) {
+        mesh.Quad({x, -60.0f}, {x + 2.0f, -4.0f}, Color::FromBytes(34, 38, 60), Color::FromBytes(50, 56, 84));
+        const glm::vec2 lamp{x + kDeckPanel * 0.5f, -13.0f};
+        mesh.Ellipse(lamp, {9.0f, 5.0f}, Color::FromBytes(120, 230, 255, 110), Color::FromBytes(120, 230, 255, 0), 16);
+        mesh.Quad(lamp - glm::vec2(3.0f, 1.5f), lamp + glm::vec2(3.0f, 1.5f), Color::FromBytes(170, 245, 255),
+                  Color::FromBytes(170, 245, 255));
+    }
+    // The deck's glowing edge: where the fighters stand.
+    mesh.Quad({-kW, 0.0f}, {kW, 16.0f}, Color::FromBytes(120, 230, 255, 90), Color::FromBytes(120, 230, 255, 0));
+    mesh.Quad({-kW, -5.0f}, {kW, 0.0f}, Color::FromBytes(90, 200, 240), Color::FromBytes(180, 250, 255));
+    mesh.Quad({-kW, -9.0f}, {kW, -5.0f}, Color::FromBytes(60, 70, 100), Color::FromBytes(110, 130, 170));
+    return mesh;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::GameObject> OuterSpaceArena::Build() {
+    ArtNoise noise(kSeed);
+    ArenaBuilder arena(kPrefab);
+    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {1.0f, 0.85f}, Sky());
+    arena.Layer("Nebula", ArenaBuilder::kSkyOrder + 10, {0.96f, 0.86f}, Nebula());
+    arena.Layer("Stars", ArenaBuilder::kSkyOrder + 20, {0.94f, 0.88f}, Stars(noise));
+    arena.Layer("Planets", ArenaBuilder::kCelestialOrder, {0.88f, 0.78f}, Planets());
+    arena.Layer("Asteroids", ArenaBuilder::kFarOrder, {0.6f, 0.4f}, Asteroids(noise));
+    arena.Layer("FloatingIslands", ArenaBuilder::kMidOrder, {0.35f, 0.2f}, FloatingIslands(noise));
+    arena.Layer("Deck", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, Deck());
+    return arena.Finish();
+}
+
+}  // namespace content

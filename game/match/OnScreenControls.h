@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+// Shows the battle HUD's stick and buttons while the player plays by touch or mouse, and fades
+// them out while the keyboard or a controller is in use. The preference kSettingKey overrides
+// that: 1 keeps them on, 2 keeps them off (taps then fall through to the screen's tap area).
+class OnScreenControls : public engine::Component {
+public:
+    static constexpr const char* kSettingKey = "ONSCREEN_CONTROLS";
+    enum Setting : int { Auto = 0, AlwaysOn = 1, AlwaysOff = 2 };
+    static constexpr float kFadeSeconds = 0.25f;  // real seconds from shown to hidden
+
+    // The group faded over the stick and buttons.
+    engine::Ref<engine::CanvasGroup> group;
+
+    // The setting in force (read when the controls are enabled).
+    Setting setting() const { return setting_; }
+    // Whether the controls are heading for shown.
+    bool shown() const { return shown_; }
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Decide();
+
+    Setting setting_ = Auto;
+    bool shown_ = true;
+};

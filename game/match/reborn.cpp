@@ -1,0 +1,98 @@
+#include "game/match/reborn.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/DataManager.h"
+#include "game/match/InGameBanners.h"
+#include "game/match/InGameGUI.h"
+#include "game/match/InGameManager.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/MessageDialogParams.h"
+#include "game/ui/ViewManager.h"
+
+void reborn::Setup(const ViewParams*) {
+    if (InGameBanners* banners = InGameBanners::Current()) banners->HideAll();
+    InGameGUI::EndTIme = false;
+    timeout = 0.0f;
+    timein = kCountdownSeconds;
+    setclickbtn = true;
+    if (engine::GameObject* decline = Btn_nothanks.Get()) decline->SetActive(false);
+    StopSequence(countdown_);
+    countdown_ = StartSequence(Countdown());
+}
+
+void reborn::Update() {
+    if (!setclickbtn) return;
+    timein -= engine::Time::deltaTime();
+    if (timein >= kLastSecondShown) {
+        if (engine::Text* seconds = txt_sec.Get()) seconds->SetText(std::to_string(static_cast<int>(timein)));
+    }
+}
+
+engine::Sequence reborn::Countdown() {
+    while (timein > 0.0f) {
+        if (engine::Image* bar = LoadingImage.Get()) bar->SetFillAmount(timein / kBarSeconds);
+        if (timein < kDeclineAfterSeconds) {
+            if (engine::GameObject* decline = Btn_nothanks.Get()) decline->SetActive(true);
+        }
+        co_await engine::NextFrame{};
+    }
+    setclickbtn = true;
+    timeout = 0.0f;
+    timein = kCountdownSeconds;
+    ViewManager::BackEmptyWithView(ViewIndex::RewardView, nullptr, nullptr);
+    DialogManager::Hide();
+}
+
+void reborn::Continue() {
+    ViewManager::SwitchView(ViewIndex::EmptyView);
+    if (InGameManager* battle = InGameManager::Current()) battle->Reborn();
+    setclickbtn = false;
+    StopSequence(countdown_);
+    engine::PlayerPrefs::SetInt(kReplayKey, 1);
+}
+
+void reborn::OnRebornDiamond() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    DataManager* profile = DataManager::I();
+    if (profile->zeni() < kContinuePrice) {
+        DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams(kNotEnoughZeni));
+        return;
+    }
+    profile->SpendZeni(kContinuePrice);
+    Continue();
+}
+
+void reborn::OnReborn() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    engine::IAdvertService& adverts = engine::Services::Adverts();
+    if (adverts.IsRewardedReady()) adverts.ShowRewarded();
+}
+
+void reborn::OnBack() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
+    StopSequence(countdown_);
+    setclickbtn = false;
+    ViewManager::BackEmptyWithView(ViewIndex::RewardView, nullptr, nullptr);
+}
+
+void reborn::OnEnable() {
+    engine::Ref<reborn> self(this);
+    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
+        if (self) self->OnRewardedCompleted();
+    });
+}
+
+void reborn::OnDisable() {
+    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
+    advertListener_ = 0;
+}
+
+void reborn::OnRewardedCompleted() { Continue(); }

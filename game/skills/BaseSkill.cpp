@@ -1,0 +1,10 @@
+#include "game/skills/BaseSkill.h"
+
+#include "engine/core/GameObject.h"
+#include "game/combat/BaseCharacter.h"
+
+void BaseSkill::StartSkill(BaseCharacter* owner_) {
+    owner = owner_;
+    const engine::LayerMask ownLayer(1u << static_cast<unsigned>(gameObject().layer()));
+    targetMask = owner_ ? (ownLayer | owner_->opMask) : ownLayer;
+}

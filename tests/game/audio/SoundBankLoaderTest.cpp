@@ -1,0 +1,64 @@
+#include "game/content/boot/SoundBankLoader.h"
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/audio/AudioManager.h"
+#include "game/content/GameContent.h"
+#include "game/core/SceneIndex.h"
+#include "support/LoopbackGame.h"
+
+namespace {
+
+using SoundBankLoaderTest = audio_game_test::LoopbackGame;
+
+struct Installed {
+    std::size_t menuSounds = 0, musics = 0, sourcesMissing = 0, fighterClips = 0;
+};
+
+Installed CountInstalled() {
+    Installed found;
+    AudioManager* manager = AudioManager::I();
+    found.menuSounds = manager->sounds.size();
+    found.musics = manager->musics.size();
+    for (const MenuSound& s : manager->sounds) found.sourcesMissing += s.source ? 0 : 1;
+    for (const Music& m : manager->musics) found.sourcesMissing += m.source ? 0 : 1;
+    for (int i = 1; i <= kSoundIndexCount; ++i) {
+        const std::string path = std::string(content::SoundBankLoader::kResourcePrefix) + "fighter/" +
+                                 std::string(SoundIndexName(static_cast<SoundIndex>(i)));
+        found.fighterClips += engine::Resources::Find<engine::AudioClip>(path) ? 1 : 0;
+    }
+    return found;
+}
+
+TEST_F(SoundBankLoaderTest, TheBootMakesTheBankOnceAndTheMainSceneStartsWithEverySound) {
+    content::InstallGame(game.world());
+    game.Frames(2);  // the boot scene is up and its loader listens for the next load
+    ASSERT_NE(engine::GameObject::Find("AudioManager"), nullptr);
+    std::optional<Installed> atMainSceneLoad;
+    game.world().scenes().AddSceneLoaded([&](engine::Scene& scene) {
+        if (scene.buildIndex() == SceneIndex::MainScene && !atMainSceneLoad) atMainSceneLoad = CountInstalled();
+    });
+    ASSERT_TRUE(game.RunUntil([&] { return atMainSceneLoad.has_value(); }, 300));
+
+    // Checked as the main scene loads, before any of its objects start.
+    EXPECT_EQ(atMainSceneLoad->menuSounds, static_cast<std::size_t>(kMenuSoundIndexCount));
+    EXPECT_EQ(atMainSceneLoad->musics, static_cast<std::size_t>(kMusicIndexCount));
+    EXPECT_EQ(atMainSceneLoad->sourcesMissing, 0u);
+    EXPECT_EQ(atMainSceneLoad->fighterClips, static_cast<std::size_t>(kSoundIndexCount));
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Info, "sound bank ready: 33 clips"), 1);
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Error, ""), 0);
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Warning, ""), 0);
+
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    SKIP_WITHOUT_LOOPBACK();
+    EXPECT_GT(ListenPeak(0.1), 0.1f);
+}
+
+}  // namespace

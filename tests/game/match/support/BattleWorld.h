@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/services/HeadlessAdvertService.h"
+#include "engine/services/Services.h"
+#include "game/content/GameContent.h"
+#include "game/content/battle/BattleContent.h"
+#include "game/core/SceneIndex.h"
+#include "game/match/GameManager.h"
+#include "game/match/InGameGUI.h"
+#include "game/match/InGameManager.h"
+#include "game/ui/ViewManager.h"
+#include "support/TestGame.h"
+
+namespace match_test {
+
+// The whole game booted headless to the main scene, with the battle's content installed and
+// adverts under the test's control.
+class BattleWorld {
+public:
+    explicit BattleWorld(std::uint64_t seed = 12345) : game_(seed) {
+        auto adverts = std::make_unique<engine::HeadlessAdvertService>();
+        adverts_ = adverts.get();
+        engine::Services::SetAdverts(std::move(adverts));
+        // The fight's shared flags start as a fresh run has them.
+        InGameGUI::PauseTime = false;
+        InGameGUI::EndTIme = false;
+        InGameGUI::star3minute = false;
+        InGameManager::star80hp = false;
+        InGameManager::SerNewEnemy = true;
+        content::InstallGame(game_.world());
+        content::BattleContent::Install(game_.world());
+    }
+    ~BattleWorld() { engine::Services::ResetToDefaults(); }
+
+    testing_support::TestGame& game() { return game_; }
+    engine::HeadlessAdvertService& adverts() { return *adverts_; }
+
+    // Runs boot until the main scene is up and a view is on screen; false when it never came.
+    bool BootToMainScene() {
+        return game_.RunUntil([] {
+            return engine::World::Current()->scenes().GetActiveScene().buildIndex() == SceneIndex::MainScene &&
+                   ViewManager::I()->currentView() != nullptr;
+        });
+    }
+
+    // Loads the battle scene with the match rules as they are; true once its controller exists.
+    bool LoadBattle() {
+        engine::World::Current()->scenes().LoadScene(SceneIndex::Battle);
+        return game_.RunUntil([] { return InGameManager::Current() != nullptr; }, 10);
+    }
+
+    // The index of the view on screen, or None.
+    static ViewIndex CurrentView() {
+        const View* view = ViewManager::I()->currentView();
+        return view ? view->viewID : ViewIndex::None;
+    }
+
+private:
+    testing_support::TestGame game_;
+    engine::HeadlessAdvertService* adverts_ = nullptr;
+};
+
+}  // namespace match_test
