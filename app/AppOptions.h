@@ -18,6 +18,7 @@ struct AppOptions {
     std::vector<std::string> screenshotSpecs;
     std::vector<engine::ScreenshotRequest> screenshots;
     bool fullscreen = false;
+    std::string quickFight;  // "MODE,P1,P2,DIFFICULTY"; empty: the menus
 };
 
 /// Turns each "FRAME=FILE.png" into a request; false with a message naming the bad one.

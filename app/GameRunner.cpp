@@ -16,6 +16,8 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
+#include "game/content/battle/BattleContent.h"
+#include "game/content/battle/QuickFight.h"
 
 namespace {
 
@@ -74,7 +76,9 @@ int RunGame(const AppOptions& options) {
             script.Install(world);
         }
 
+        if (!options.headless) content::BattleContent::InstallDesktopAdverts();
         content::InstallGame(world);
+        if (!options.quickFight.empty()) content::QuickFight::Start(world, content::QuickFight::Parse(options.quickFight).match);
         world.Run(options.frames ? *options.frames : -1);
         if (!script.error().empty()) status = 3;
     }

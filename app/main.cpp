@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
+#include "game/content/battle/QuickFight.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", options.screenshotSpecs, "FRAME=FILE.png: save that frame as a picture");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+    cli.add_option("--quick-fight", options.quickFight,
+                   "MODE,P1,P2,DIFFICULTY: straight into a fight (VERSUS, SURVIVAL or TRANING; roster slots; "
+                   "EASY, MEDIUM, HARD or HELL)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -45,6 +49,15 @@ int main(int argc, char** argv) {
     if (!ParseScreenshotSpecs(options, error)) {
         std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
         return 2;
+    }
+    // Until the menu screens exist, a windowed game with no match chosen plays versus quick fights.
+    if (options.quickFight.empty() && !options.headless) options.quickFight = content::QuickFight::kDefault;
+    if (!options.quickFight.empty()) {
+        const content::QuickFightParse parsed = content::QuickFight::Parse(options.quickFight);
+        if (!parsed.ok) {
+            std::fprintf(stderr, "auraduel: %s (see --help)\n", parsed.error.c_str());
+            return 2;
+        }
     }
     if (!options.seed) options.seed = std::random_device{}();
     return RunGame(options);

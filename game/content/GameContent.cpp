@@ -4,14 +4,20 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/UiTestDriver.h"
+#include "game/content/battle/BattleContent.h"
 #include "game/content/boot/BootScenes.h"
+#include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/portraits/FighterPortraits.h"
+#include "game/content/skills/SkillPrefabs.h"
 #include "game/core/SceneIndex.h"
 
 namespace content {
 
 void InstallGame(engine::World& world) {
     BootScenes::Install(world);
+    BattleContent::Install(world);
+    FighterPrefabs::Register();
+    SkillPrefabs::Register();
     FighterPortraits::Install();
     world.scenes().LoadScene(SceneIndex::BootScene);
 }

@@ -1,7 +1,11 @@
 """Reads the game's screenshots (PNG, standard library only) and tells which battle screen each
-shows: the opening banner, the fight with its HUD, the knock-out, the result. Usage:
-battle_screens.py EXPECTED=FILE.png ...  (exit 1 naming the first picture that is not what it
-should be)."""
+shows: the opening banner, the fight with its HUD, the knock-out, the result.
+
+Usage: battle_screens.py OUT_DIR SHOT.png ...
+The shots are a burst taken in frame order. The first shot of each screen, in the order the
+screens come (ready, fight, knock-out, result), is kept as OUT_DIR/battle_<screen>.png; exit 1
+naming what is missing or wrong."""
+import shutil
 import struct
 import sys
 import zlib
@@ -61,6 +65,7 @@ def share(image, box, test, step=2):
 BANNER = (320, 250, 960, 400)   # the banners' band, pixels (top-left origin)
 PANEL = (300, 200, 980, 520)    # where the result panel sits
 HP_BAR = (130, 50, 480, 72)     # the player's HP bar
+FOE_BAR = (800, 50, 1150, 72)   # the opponent's HP bar
 
 
 def measure(image):
@@ -69,6 +74,7 @@ def measure(image):
         'red': share(image, BANNER, lambda r, g, b: r > 200 and g < 110 and b < 90),
         'panel': share(image, PANEL, lambda r, g, b: (r, g, b) == (28, 34, 58)),
         'hp': share(image, HP_BAR, lambda r, g, b: g > 180 and r < 160 and b < 120),
+        'foe': share(image, FOE_BAR, lambda r, g, b: g > 180 and r < 160 and b < 120),
         'colours': len({tuple(image[3][y][x * image[2]:x * image[2] + 3])
                         for y in range(0, image[1], 8) for x in range(0, image[0], 8)}),
     }
@@ -76,28 +82,49 @@ def measure(image):
 
 SCREENS = {
     'ready': lambda m: m['white'] > 0.1 and m['hp'] > 0.5,     # "READY?" over the fight
-    'fight': lambda m: m['hp'] > 0.2 and m['red'] < 0.02 and m['panel'] < 0.05,
+    # Both bars up, no banner, and the opponent already hurt: the fight is on.
+    'fight': lambda m: m['hp'] > 0.2 and 0.1 < m['foe'] < 0.7 and m['white'] < 0.02 and m['red'] < 0.02
+                       and m['panel'] < 0.05,
     'ko': lambda m: m['red'] > 0.05,                            # the red "K.O."
     'result': lambda m: m['panel'] > 0.5,                       # the result panel
 }
 
 
+def check(path):
+    """The measurements of one shot, or an error line."""
+    image = read_png(path)
+    if image[0] != 1280 or image[1] != 720:
+        return None, f'{path} is {image[0]}x{image[1]}, not 1280x720'
+    m = measure(image)
+    if m['colours'] < 50:
+        return None, f'{path} is nearly blank ({m["colours"]} colours)'
+    return m, None
+
+
 def main(args):
-    for arg in args:
-        expected, path = arg.split('=', 1)
-        image = read_png(path)
-        m = measure(image)
-        summary = ', '.join(f'{k} {v:.3f}' if isinstance(v, float) else f'{k} {v}' for k, v in m.items())
-        if image[0] != 1280 or image[1] != 720:
-            print(f'FAIL: {path} is {image[0]}x{image[1]}, not 1280x720')
+    out_dir, shots = args[0], args[1:]
+    order = ['ready', 'fight', 'ko', 'result']
+    found = {}
+    want = 0
+    for path in shots:
+        if want == len(order):
+            break
+        m, error = check(path)
+        if error:
+            print(f'FAIL: {error}')
             return 1
-        if m['colours'] < 50:
-            print(f'FAIL: {path} is nearly blank ({summary})')
-            return 1
-        if not SCREENS[expected](m):
-            print(f'FAIL: {path} does not show the {expected} screen ({summary})')
-            return 1
-        print(f'{path}: {expected} ({summary})')
+        screen = order[want]
+        if SCREENS[screen](m):
+            kept = f'{out_dir}/battle_{screen}.png'
+            shutil.copyfile(path, kept)
+            summary = ', '.join(f'{k} {v:.3f}' if isinstance(v, float) else f'{k} {v}' for k, v in m.items())
+            print(f'{screen}: {path} -> {kept} ({summary})')
+            found[screen] = path
+            want += 1
+    missing = [screen for screen in order if screen not in found]
+    if missing:
+        print(f'FAIL: no shot shows the {", ".join(missing)} screen (in that order)')
+        return 1
     return 0
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays a versus quick fight in a real window on a virtual X display, with scripted input and a
-# fixed seed, and takes four screenshots: the opening's "ready" banner, the fight with the HUD,
-# the knock-out and the result screen; each is checked to show that screen. The pictures are kept
-# in <build>/screenshots/battle_*.png for eyes to judge.
+# fixed seed, taking screenshots all through it, and checks that they show, in order, the
+# opening's "ready" banner, the fight with the HUD, the knock-out and the result screen. The first
+# shot of each is kept in <build>/screenshots/battle_<screen>.png for eyes to judge.
 # Usage: battle_screenshots.sh <auraduel-binary> <source-dir>
 set -euo pipefail
 
@@ -23,21 +23,21 @@ printf '{"version": 1, "ints": {"STARTPLAY": 0}, "floats": {}, "strings": {}}\n'
 shots="$build_dir/screenshots"
 mkdir -p "$shots"
 
-# Frames of the fixed-seed fight: the opening banner, mid-fight, the knock-out, the result.
-declare -A frame=([ready]=90 [fight]=450 [ko]=540 [result]=720)
+# A burst of shots through the whole fight; the checker keeps the first of each screen, so the
+# test does not hang on the exact frame a knock-out lands.
 args=()
-checks=()
-for screen in ready fight ko result; do
-    file="$shots/battle_$screen.png"
-    rm -f "$file"
-    args+=(--screenshot "${frame[$screen]}=$file")
-    checks+=("$screen=$file")
+burst=()
+for ((shot_frame = 60; shot_frame <= 1400; shot_frame += 20)); do
+    file="$work/shot_$(printf '%05d' "$shot_frame").png"
+    args+=(--screenshot "$shot_frame=$file")
+    burst+=("$file")
 done
+rm -f "$shots"/battle_{ready,fight,ko,result}.png
 
 xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work" --seed 7 --quick-fight VERSUS,0,1,EASY \
-    --script "$source_dir/tests/e2e/battle_fight.script" --frames 740 "${args[@]}" >"$work/out.txt" 2>&1 || {
+    --script "$source_dir/tests/e2e/battle_fight.script" --frames 1410 "${args[@]}" >"$work/out.txt" 2>&1 || {
     echo "FAIL: the windowed quick fight exited with $?" >&2
     tail -n 20 "$work/out.txt" >&2
     exit 1
 }
-python3 "$source_dir/tests/e2e/battle_screens.py" "${checks[@]}"
+python3 "$source_dir/tests/e2e/battle_screens.py" "$shots" "${burst[@]}"
