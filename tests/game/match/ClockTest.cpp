@@ -36,6 +36,7 @@ protected:
         ASSERT_TRUE(battle.LoadBattle());
         banners = InGameBanners::Current();
         ASSERT_TRUE(battle.game().RunUntil([&] { return banners->clockRunning(); }));
+        match_test::BattleWorld::Truce();
     }
 
     // Runs the clock down to this many seconds left, then the player wins there.
@@ -105,6 +106,7 @@ TEST_P(HealthStar, NeedsSeventyPercentOfTheBar) {
     GameManager::I()->gameMode = GameMode::ARCADE;
     ASSERT_TRUE(battle.LoadBattle());
     battle.game().Frames(2);
+    match_test::BattleWorld::Truce();
     Hub* panel = InGameGUI::Current()->p1Hub.Get();
     ASSERT_NE(panel, nullptr);
     constexpr float kMaxHp = 1000.0f;

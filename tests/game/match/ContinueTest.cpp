@@ -29,6 +29,7 @@ protected:
         GameManager::I()->gameMode = GameMode::VERSUS;
         ASSERT_TRUE(battle.LoadBattle());
         ASSERT_TRUE(battle.game().RunUntil([] { return InGameManager::Current()->fightStarted(); }));
+        BattleWorld::Truce();
     }
 
     // The player's fighter falls; the HUD's end sequence then opens the next screen.

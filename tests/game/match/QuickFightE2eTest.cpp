@@ -7,8 +7,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/content/battle/QuickFight.h"
-#include "game/content/fighters/FighterPrefabs.h"
-#include "game/content/skills/SkillPrefabs.h"
 #include "game/match/GameManager.h"
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameManager.h"
@@ -27,8 +25,6 @@ constexpr int kFightLimit = 30 * 240;  // frames: four minutes of fighting at mo
 class QuickFightE2e : public ::testing::Test {
 protected:
     void Start(const char* option) {
-        content::FighterPrefabs::Register();
-        content::SkillPrefabs::Register();
         engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
         const content::QuickFightParse parsed = content::QuickFight::Parse(option);
         ASSERT_TRUE(parsed.ok) << parsed.error;

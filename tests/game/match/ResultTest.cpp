@@ -20,6 +20,8 @@
 
 namespace {
 
+using match_test::BattleWorld;
+
 class ResultTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,6 +36,7 @@ protected:
         rules->gameDifficult = difficulty;
         EXPECT_TRUE(battle.LoadBattle());
         battle.game().Frames(2);
+        BattleWorld::Truce();
         rules->isWin = won;
         ViewManager::SwitchView(ViewIndex::RewardView);
         EXPECT_TRUE(battle.game().RunUntil([] { return match_test::BattleWorld::CurrentView() == ViewIndex::RewardView; }, 20));
@@ -51,6 +54,7 @@ TEST_F(ResultTest, StoryWinOnABossLevelWithEveryStarPays70AndDoubles) {
     GameManager::I()->gameMode = GameMode::ARCADE;
     ASSERT_TRUE(battle.LoadBattle());
     battle.game().Frames(2);
+    BattleWorld::Truce();
     InGameManager::star80hp = true;
     InGameGUI::star3minute = true;
     GameManager::I()->isWin = true;

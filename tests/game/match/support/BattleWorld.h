@@ -10,8 +10,8 @@
 #include "engine/services/HeadlessAdvertService.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
-#include "game/content/battle/BattleContent.h"
 #include "game/core/SceneIndex.h"
+#include "game/combat/BaseCharacter.h"
 #include "game/match/GameManager.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"
@@ -35,7 +35,6 @@ public:
         InGameManager::star80hp = false;
         InGameManager::SerNewEnemy = true;
         content::InstallGame(game_.world());
-        content::BattleContent::Install(game_.world());
     }
     ~BattleWorld() { engine::Services::ResetToDefaults(); }
 
@@ -54,6 +53,15 @@ public:
     bool LoadBattle() {
         engine::World::Current()->scenes().LoadScene(SceneIndex::Battle);
         return game_.RunUntil([] { return InGameManager::Current() != nullptr; }, 10);
+    }
+
+    // Nobody takes damage from now on, so a test can decide the fight (or let the clock run)
+    // without the computer's fighter deciding it first.
+    static void Truce() {
+        InGameManager* battle = InGameManager::Current();
+        for (BaseCharacter* fighter : {battle->playerP1.Get(), battle->npcP2.Get()}) {
+            if (fighter) fighter->trainingMode = true;
+        }
     }
 
     // The index of the view on screen, or None.
