@@ -266,6 +266,17 @@ engine::Transform* BaseCharacter::SpawnAtOffset(const Projectile& record, glm::v
     return instance;
 }
 
+engine::Transform* BaseCharacter::SpawnEffectAtOffset(const ParticleEffect& record, glm::vec2 direction) {
+    const bool aimedLeft = direction.x < 0.0f;
+    engine::Transform* instance = SpawnAtOffset(record, aimedLeft ? -direction : direction);
+    if (instance && aimedLeft) {
+        glm::vec3 scale = instance->localScale();
+        scale.x = -std::fabs(scale.x);
+        instance->SetLocalScale(scale);
+    }
+    return instance;
+}
+
 BaseSkill* BaseCharacter::StartSkillOn(engine::Transform& instance) {
     BaseSkill* skill = instance.gameObject().GetComponent<BaseSkill>();
     if (!skill) {

@@ -145,6 +145,9 @@ public:
     // Takes the record's template from the effect pool, puts it at its body offset and points it
     // along the direction; null when nothing could be spawned.
     engine::Transform* SpawnAtOffset(const Projectile& record, glm::vec2 direction);
+    // Spawns an effect at its body-local offset, drawn upright: aimed to the left it is mirrored,
+    // never turned upside down (auras and flames have a top).
+    engine::Transform* SpawnEffectAtOffset(const ParticleEffect& record, glm::vec2 direction);
     // Starts the skill of a spawned instance with this fighter as its owner; null (one error)
     // when the instance carries no skill.
     BaseSkill* StartSkillOn(engine::Transform& instance);

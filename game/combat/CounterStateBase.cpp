@@ -54,7 +54,7 @@ void CounterStateBase::ExcuseState() {
         for (int i = 0; i < static_cast<int>(stateData.particleFx.size()); ++i) {
             const ParticleEffect& effect = stateData.particleFx[static_cast<std::size_t>(i)];
             if (effect.timeCreate < _runStateTime && spawnFXIndex <= i) {
-                fighter_.SpawnAtOffset(effect, direction);
+                fighter_.SpawnEffectAtOffset(effect, direction);
                 ++spawnFXIndex;
             }
         }

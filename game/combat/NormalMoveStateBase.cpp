@@ -37,7 +37,7 @@ void NormalMoveStateBase::ExcuseState() {
     _runStateTime += engine::Time::deltaTime();
     if (!isSpawnParticle && _runStateTime > stateData.particleFx.timeCreate) {
         isSpawnParticle = true;
-        fighter_.SpawnAtOffset(stateData.particleFx, SkillDirection());
+        fighter_.SpawnEffectAtOffset(stateData.particleFx, SkillDirection());
     }
     if (!isSpawnProjectile && _runStateTime > stateData.projectile.timeCreate) {
         isSpawnProjectile = true;

@@ -51,7 +51,7 @@ void UltimateMoveStateBase::SpawnDueEffects() {
     for (int i = 0; i < static_cast<int>(stateData.prepareFx.size()); ++i) {
         const ParticleEffect& effect = stateData.prepareFx[static_cast<std::size_t>(i)];
         if (effect.timeCreate < _runStateTime && spawnPrepareFxIndex <= i) {
-            engine::Transform* instance = fighter_.SpawnAtOffset(effect, direction);
+            engine::Transform* instance = fighter_.SpawnEffectAtOffset(effect, direction);
             if (instance && !effect.isAutoDestroy) prepareFxSpawn.emplace_back(&instance->gameObject());
             ++spawnPrepareFxIndex;
         }
@@ -59,7 +59,7 @@ void UltimateMoveStateBase::SpawnDueEffects() {
     for (int i = 0; i < static_cast<int>(stateData.auraFx.size()); ++i) {
         const ParticleEffect& effect = stateData.auraFx[static_cast<std::size_t>(i)];
         if (effect.timeCreate < _runStateTime && spawnAuraFxIndex <= i) {
-            engine::Transform* instance = fighter_.SpawnAtOffset(effect, direction);
+            engine::Transform* instance = fighter_.SpawnEffectAtOffset(effect, direction);
             if (instance && !effect.isAutoDestroy) auraFxSpawn.emplace_back(&instance->gameObject());
             ++spawnAuraFxIndex;
         }

@@ -96,3 +96,19 @@ TEST(FighterEffects, ATransformationLeavesALastingAura) {
     ASSERT_TRUE(game.RunUntil([&] { return player.stateID() == StateID::IdleStateID; }, 90));
     EXPECT_EQ(Out(scene, content::FighterFxPrefabs::kTransformAura), 0);
 }
+
+TEST(FighterEffects, AnEffectAimedLeftIsMirroredNotTurnedUpsideDown) {
+    TestGame game;
+    FightScene scene;
+    const UltimateMoveData& ultimate = scene.player().currentPowerData().ultimateMoveData;
+    ASSERT_FALSE(ultimate.auraFx.empty());
+    const ParticleEffect& aura = ultimate.auraFx.front();
+    for (const glm::vec2 aim : {glm::vec2(1.0f, 0.0f), glm::vec2(-1.0f, 0.0f), glm::vec2(-0.8f, 0.6f)}) {
+        engine::Transform* effect = scene.player().SpawnEffectAtOffset(aura, aim);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_GT(effect->up().y, 0.0f) << "aimed at (" << aim.x << ", " << aim.y << ") the top stays on top";
+        const glm::vec3 drawnRight = effect->right() * (effect->lossyScale().x < 0.0f ? -1.0f : 1.0f);
+        EXPECT_NEAR(drawnRight.x, aim.x, 1e-4f);
+        EXPECT_NEAR(drawnRight.y, aim.y, 1e-4f);
+    }
+}
