@@ -18,7 +18,7 @@ namespace {
 
 constexpr glm::vec2 kPanelSize{1180.0f, 668.0f};  // canvas units
 constexpr float kRowHeight = 38.0f;               // canvas units
-constexpr float kFirstRowY = 206.0f;              // canvas units from the panel's centre
+constexpr float kFirstRowY = 180.0f;              // canvas units from the panel's centre
 constexpr float kActionX = -300.0f;               // column centres, canvas units
 constexpr float kTouchX = 90.0f;
 constexpr float kKeyboardX = 290.0f;
