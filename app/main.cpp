@@ -11,6 +11,8 @@
 
 #include "app/AppOptions.h"
 #include "app/GameRunner.h"
+#include "app/ReplayCommand.h"
+#include "app/SimCommand.h"
 #include "game/content/battle/QuickFight.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
     cli.add_option("--quick-fight", options.quickFight,
                    "MODE,P1,P2,DIFFICULTY: straight into a fight (VERSUS, SURVIVAL or TRANING; roster slots; "
                    "EASY, MEDIUM, HARD or HELL)");
+    SimCommandOptions simOptions;
+    CLI::App* sim = AddSimCommand(cli, simOptions);
+    ReplayCommandOptions replayOptions;
+    CLI::App* replay = AddReplayCommand(cli, replayOptions);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -45,6 +51,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "auraduel: %s (see --help)\n", e.what());
         return 2;
     }
+    if (sim->parsed()) return RunSimCommand(simOptions);
+    if (replay->parsed()) return RunReplayCommand(replayOptions);
     std::string error;
     if (!ParseScreenshotSpecs(options, error)) {
         std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());

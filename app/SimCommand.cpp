@@ -1,0 +1,186 @@
+#include "app/SimCommand.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/files/DataDirectory.h"
+#include "engine/resources/Resources.h"
+#include "game/content/sim/ReplayFile.h"
+#include "game/content/sim/ReplayVerifier.h"
+#include "game/content/sim/SimRunner.h"
+
+namespace {
+
+// The progress bar's width in characters.
+constexpr int kBarWidth = 40;
+// Game seconds per frame: the fixed logic step at 30 frames a second.
+constexpr double kSecondsPerFrame = 1.0 / 30.0;
+
+bool ReadSlots(std::string_view text, std::vector<int>& slots) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view part = text.substr(start, comma - start);
+        int slot = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), slot);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size() || slot < 0) return false;
+        slots.push_back(slot);
+        start = comma + 1;
+    }
+    return !slots.empty();
+}
+
+const char* Name(GameMode mode) { return mode == GameMode::SURVIVAL ? "SURVIVAL" : "VERSUS"; }
+
+int BadArgument(const std::string& message) {
+    std::fprintf(stderr, "auraduel sim: %s (see sim --help)\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+bool PrepareThrowawayRun(const std::string& contentDir, std::filesystem::path& dataDir, const char* command) {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("auraduel-" + std::string(command) + "-" + std::to_string(::getpid()));
+    if (const auto r = engine::DataDirectory::SetRoot(dataDir); !r.ok) {
+        std::fprintf(stderr, "auraduel %s: cannot use a temporary data directory: %s\n", command, r.error.c_str());
+        return false;
+    }
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    engine::Resources::SetContentRoot(contentDir.empty() ? std::filesystem::path(AURA_DEFAULT_CONTENT_DIR)
+                                                         : std::filesystem::path(contentDir));
+    return true;
+}
+
+CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
+    CLI::App* sim = cli.add_subcommand("sim", "Computer against computer, headless: many fights and a win-rate table");
+    sim->add_option("--fighters", options.fighters, "Roster slots (e.g. 0,3,5), or all for a round-robin");
+    sim->add_option("--mode", options.mode, "VERSUS or SURVIVAL");
+    sim->add_option("--difficulty", options.difficulty, "EASY, MEDIUM, HARD or HELL");
+    sim->add_option("--player-ai", options.playerAi, "AI row the player's side decides with");
+    sim->add_option("--npc-ai", options.npcAi, "AI row of the computer's side (default: drawn for the difficulty)");
+    sim->add_option("--fights", options.fights, "Number of fights")->check(CLI::PositiveNumber);
+    sim->add_option("--seed", options.seed, "Seed of the first fight (fight i uses seed + i)");
+    sim->add_option("--record", options.recordFile, "Save the fight as a replay file (with --fights 1)");
+    sim->add_flag("--json", options.json, "Print the fights and the summary as JSON");
+    sim->add_option("--content-dir", options.contentDir, "Folder of the game's authored data")->check(CLI::ExistingDirectory);
+    return sim;
+}
+
+int RunSimCommand(const SimCommandOptions& options) {
+    content::SimOptions sim;
+    if (options.fighters != "all" && !ReadSlots(options.fighters, sim.fighters)) {
+        return BadArgument("--fighters \"" + options.fighters + "\" is not all or roster slots separated by commas");
+    }
+    if (options.mode == "VERSUS") {
+        sim.mode = GameMode::VERSUS;
+    } else if (options.mode == "SURVIVAL") {
+        sim.mode = GameMode::SURVIVAL;
+    } else {
+        return BadArgument("--mode \"" + options.mode + "\" is not VERSUS or SURVIVAL");
+    }
+    // The difficulty is read the way the quick-fight option reads it.
+    const content::QuickFightParse difficulty = content::QuickFight::Parse("VERSUS,0,0," + options.difficulty);
+    if (!difficulty.ok) return BadArgument("--difficulty \"" + options.difficulty + "\" is not EASY, MEDIUM, HARD or HELL");
+    sim.difficulty = difficulty.match.difficulty;
+    sim.playerAiRow = options.playerAi;
+    sim.npcAiRow = options.npcAi;
+    sim.fights = options.fights;
+    sim.seed = options.seed;
+
+    if (!options.recordFile.empty() && sim.fights != 1) {
+        return BadArgument("--record writes one fight; give --fights 1 with it");
+    }
+    std::filesystem::path dataDir;
+    if (!PrepareThrowawayRun(options.contentDir, dataDir, "sim")) return 1;
+    std::string error;
+    if (sim.fighters.empty()) {
+        sim.fighters = content::SimRunner::PlayableFighters(error);
+        if (!error.empty()) return BadArgument(error);
+    } else {
+        const std::vector<int> playable = content::SimRunner::PlayableFighters(error);
+        for (const int slot : sim.fighters) {
+            if (std::find(playable.begin(), playable.end(), slot) == playable.end()) {
+                return BadArgument("--fighters: slot " + std::to_string(slot) + " is not a playable fighter");
+            }
+        }
+    }
+
+    const bool terminal = ::isatty(STDOUT_FILENO) && !options.json;
+    const content::SimReport report = content::SimRunner::Run(sim, [terminal](int done, int total) {
+        if (!terminal) return;
+        const int filled = done * kBarWidth / total;
+        std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<size_t>(filled), '#').c_str(),
+                     std::string(static_cast<size_t>(kBarWidth - filled), ' ').c_str(), done, total);
+        if (done == total) std::fprintf(stderr, "\n");
+    });
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    if (!report.ok) {
+        std::fprintf(stderr, "auraduel sim: %s\n", report.error.c_str());
+        return 1;
+    }
+    if (!options.recordFile.empty()) {
+        const std::uint64_t checksum = content::ReplayFile::ContentChecksum(engine::Resources::contentRoot());
+        const content::ReplayWrite written = content::ReplayFile::Write(
+            options.recordFile, content::ReplayVerifier::FromFight(report.fights.front(), checksum));
+        if (!written.ok) {
+            std::fprintf(stderr, "auraduel sim: the replay was not saved: %s\n", written.error.c_str());
+            return 1;
+        }
+    }
+    if (options.json) {
+        nlohmann::json out;
+        out["mode"] = Name(sim.mode);
+        out["difficulty"] = options.difficulty;
+        out["seed"] = sim.seed;
+        for (const content::SimFightRecord& f : report.fights) {
+            out["fights"].push_back({{"seed", f.setup.seed},
+                                     {"player", f.setup.match.player},
+                                     {"npc", f.setup.match.npc},
+                                     {"player_ai", f.setup.playerAiRow},
+                                     {"npc_ai", f.npcAiRow},
+                                     {"winner", f.result.playerWon ? "player" : "npc"},
+                                     {"decided", f.result.decided},
+                                     {"seconds", f.result.frames * kSecondsPerFrame},
+                                     {"player_hp", f.result.playerHP},
+                                     {"npc_hp", f.result.npcHP}});
+        }
+        for (const content::SimTally& t : report.byFighter) {
+            out["by_fighter"].push_back({{"slot", t.key}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
+        }
+        for (const content::SimTally& t : report.byAiRow) {
+            out["by_ai_row"].push_back({{"row", t.key}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
+        }
+        out["mean_seconds"] = report.meanSeconds;
+        std::printf("%s\n", out.dump(2).c_str());
+        return 0;
+    }
+    for (size_t i = 0; i < report.fights.size(); ++i) {
+        const content::SimFightRecord& f = report.fights[i];
+        std::printf("fight %zu: P1 slot %d (AI %d) vs P2 slot %d (AI %d): %s wins%s after %.1f s, HP left %d / %d\n",
+                    i + 1, f.setup.match.player, f.setup.playerAiRow, f.setup.match.npc, f.npcAiRow,
+                    f.result.playerWon ? "P1" : "P2", f.result.decided ? "" : " on HP (time up)",
+                    f.result.frames * kSecondsPerFrame, std::max(0, f.result.playerHP), std::max(0, f.result.npcHP));
+    }
+    std::printf("win rate by fighter:\n");
+    for (const content::SimTally& t : report.byFighter) {
+        std::printf("  slot %2d: %5.1f%% (%d of %d)\n", t.key, 100.0 * t.winRate(), t.wins, t.fights);
+    }
+    std::printf("win rate by AI row:\n");
+    for (const content::SimTally& t : report.byAiRow) {
+        std::printf("  row %2d: %5.1f%% (%d of %d)\n", t.key, 100.0 * t.winRate(), t.wins, t.fights);
+    }
+    std::printf("mean duration: %.1f s over %zu fights\n", report.meanSeconds, report.fights.size());
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/content/sim/SimFight.h"
+
+namespace content {
+
+// A recorded fight: the set-up it was played with, the content it was played on, the player's
+// input per frame and the state it ended in. Stored as short text lines; the input is run-length
+// encoded ("count*code" items).
+struct Replay {
+    static constexpr int kVersion = 1;
+    SimFightSetup setup;  // replayInput is left empty; `input` holds the frames
+    std::uint64_t contentChecksum = 0;
+    std::vector<std::uint32_t> input;
+    std::uint64_t finalHash = 0;
+    int frames = 0;
+};
+
+// What reading a replay gave: the replay, or the line and field that were wrong.
+struct ReplayParse {
+    bool ok = false;
+    Replay replay;
+    std::string error;
+};
+
+// What writing a replay gave.
+struct ReplayWrite {
+    bool ok = false;
+    std::string error;
+};
+
+class ReplayFile {
+public:
+    // Digest of every file under the content root (names and bytes, in path order).
+    static std::uint64_t ContentChecksum(const std::filesystem::path& contentRoot);
+    static std::string Format(const Replay& replay);
+    // Reads the text of a replay; `source` names it in errors.
+    static ReplayParse Parse(std::string_view text, std::string_view source);
+    static ReplayWrite Write(const std::filesystem::path& file, const Replay& replay);
+    static ReplayParse Read(const std::filesystem::path& file);
+};
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs `auraduel sim` the way a designer would: a short round-robin in text and JSON, the same
+# seed giving the same table, and wrong arguments refused in one line with status 2.
+# Usage: sim_cli.sh <auraduel-binary>
+set -euo pipefail
+
+binary="${1:?usage: sim_cli.sh <auraduel-binary>}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $1" >&2
+    exit 1
+}
+
+"$binary" sim --fighters 0,3 --fights 2 --seed 5 --player-ai 7 >"$work/a.txt" || fail "sim exited $?"
+grep -q '^fight 1: P1 slot 0 (AI 7) vs P2 slot 3' "$work/a.txt" || fail "no line for fight 1"
+grep -q '^fight 2: P1 slot 3 (AI 7) vs P2 slot 0' "$work/a.txt" || fail "no line for fight 2"
+grep -q '^win rate by fighter:' "$work/a.txt" || fail "no fighter summary"
+grep -q '^win rate by AI row:' "$work/a.txt" || fail "no AI row summary"
+grep -q '^mean duration: ' "$work/a.txt" || fail "no mean duration"
+if grep -q '\[#' "$work/a.txt"; then fail "a progress bar was printed to a file"; fi
+
+"$binary" sim --fighters 0,3 --fights 2 --seed 5 --player-ai 7 >"$work/b.txt"
+cmp -s "$work/a.txt" "$work/b.txt" || fail "the same seed printed a different table"
+
+"$binary" sim --fighters 0,3 --fights 1 --json >"$work/c.json"
+python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert len(d["fights"])==1 and d["fights"][0]["winner"] in ("player","npc")' \
+    "$work/c.json" || fail "the JSON output is not one fight"
+
+for bad in "--mode ARCADE" "--difficulty IMPOSSIBLE" "--fighters 0,x" "--fighters 999" "--fights 0"; do
+    set +e
+    # shellcheck disable=SC2086
+    "$binary" sim $bad >"$work/out" 2>"$work/err"
+    status=$?
+    set -e
+    [ "$status" -eq 2 ] || fail "sim $bad exited $status, expected 2"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "sim $bad did not say one line: $(cat "$work/err")"
+done
+echo "sim_cli: ok"
