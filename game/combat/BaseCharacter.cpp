@@ -266,6 +266,14 @@ engine::Transform* BaseCharacter::SpawnAtOffset(const Projectile& record, glm::v
     return instance;
 }
 
+bool BaseCharacter::AdvancePowerLevel() {
+    currentPowerLevel += 1;
+    const int forms = static_cast<int>(levelPowerInfo.size());
+    if (currentPowerLevel < forms) return true;
+    currentPowerLevel = forms - 1;
+    return false;
+}
+
 engine::Transform* BaseCharacter::SpawnEffectAtOffset(const ParticleEffect& record, glm::vec2 direction) {
     const bool aimedLeft = direction.x < 0.0f;
     engine::Transform* instance = SpawnAtOffset(record, aimedLeft ? -direction : direction);

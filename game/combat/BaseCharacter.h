@@ -170,6 +170,22 @@ protected:
     void ResetToNullState() { currentState = &nullState_; }
     // The states whose records come from the form, reloaded with every form.
     virtual void LoadStateData() = 0;
+    // Loads the form's records into a fighter's states, in the order every fighter loads them,
+    // then registers the form's hit sparks.
+    template <class Fighter>
+    static void LoadStatesOf(Fighter& fighter) {
+        fighter.idleState->LoadData();
+        fighter.moveState->LoadData();
+        for (auto& step : fighter.atkComboState) step->LoadData();
+        fighter.dashState->LoadData();
+        fighter.superMoveState->LoadData();
+        fighter.counterState->LoadData();
+        fighter.normalMoveState->LoadData();
+        fighter.ultimateMoveState->LoadData();
+        fighter.RegisterHitEffects();
+    }
+    // Moves to the next form; false (level left at the last form) when there is none.
+    bool AdvancePowerLevel();
     // The damage rule: HP lost for a hit of this strength.
     virtual void TakeDamage(int dame) = 0;
     // Stores the hit in the hard or normal hit state and enters it, or restarts it when it is

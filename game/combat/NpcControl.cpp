@@ -80,24 +80,11 @@ void NpcControl::LoadLevelPower() {
 }
 
 void NpcControl::LoadStateData() {
-    idleState->LoadData();
-    moveState->LoadData();
-    for (auto& step : atkComboState) step->LoadData();
-    dashState->LoadData();
-    superMoveState->LoadData();
-    counterState->LoadData();
-    normalMoveState->LoadData();
-    ultimateMoveState->LoadData();
-    RegisterHitEffects();
+    LoadStatesOf(*this);
 }
 
 void NpcControl::PowerUpLevel() {
-    currentPowerLevel += 1;
-    const int forms = static_cast<int>(levelPowerInfo.size());
-    if (currentPowerLevel >= forms) {
-        currentPowerLevel = forms - 1;
-        return;
-    }
+    if (!AdvancePowerLevel()) return;
     const CharacterInfo& form = currentPowerData();
     const CharacterInfo& previous = previousPowerData();
     if (form.animatorController != previous.animatorController && animator) animator->ChangeSkin(form.animatorController);

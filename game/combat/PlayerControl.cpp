@@ -87,24 +87,11 @@ void PlayerControl::LoadLevelPower() {
 }
 
 void PlayerControl::LoadStateData() {
-    idleState->LoadData();
-    moveState->LoadData();
-    for (auto& step : atkComboState) step->LoadData();
-    dashState->LoadData();
-    superMoveState->LoadData();
-    counterState->LoadData();
-    normalMoveState->LoadData();
-    ultimateMoveState->LoadData();
-    RegisterHitEffects();
+    LoadStatesOf(*this);
 }
 
 void PlayerControl::PowerUpLevel() {
-    currentPowerLevel += 1;
-    const int forms = static_cast<int>(levelPowerInfo.size());
-    if (currentPowerLevel >= forms) {
-        currentPowerLevel = forms - 1;
-        return;
-    }
+    if (!AdvancePowerLevel()) return;
     const CharacterInfo& form = currentPowerData();
     const CharacterInfo& previous = previousPowerData();
     if (form.animatorController != previous.animatorController && animator) animator->ChangeSkin(form.animatorController);
