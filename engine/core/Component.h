@@ -14,7 +14,8 @@ class Sequence;
 /// Base of every component. The lifecycle hooks are called by the world in this order:
 /// Awake (once, when the object first becomes active), OnEnable (each time it becomes enabled and
 /// active), Start (once, before its first Update), Update and LateUpdate (each frame while
-/// enabled and active), OnDisable, OnDestroy.
+/// enabled and active), OnDisable, OnDestroy. A component that does not override Update or
+/// LateUpdate is called once and then left out of that pass.
 class Component : public Object {
 public:
     Component() = default;
@@ -46,8 +47,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Pooled objects: after the pool hands the object out / before it takes it back.
@@ -65,10 +66,15 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
     bool pendingStart_ = false;
-    std::int32_t updateIndex_ = -1;  // slot in the world's update list
+    // Cleared by the base hooks: the world stops visiting a component for a pass it has no use for.
+    bool wantsUpdate_ = true;
+    bool wantsLateUpdate_ = true;
+    std::int32_t updateIndex_ = -1;      // slot in the world's update list
+    std::int32_t lateUpdateIndex_ = -1;  // slot in the world's late-update list
 };
 
-/// Components with an enabled switch; every component has one here, the name reads as in the Parts.
+/// Components with an enabled switch; every component has one here, under the name the game's
+/// fighters and screens use.
 using Behaviour = Component;
 
 }  // namespace engine

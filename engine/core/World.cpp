@@ -104,31 +104,56 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    const size_t n = updateList_.size();
+    UpdateList& list = late ? lateUpdateList_ : updateList_;
+    const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+        Component* c = list.items[i];
         if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_) continue;
         if (late) {
             c->LateUpdate();
+            if (!c->wantsLateUpdate_) list.Remove(c, c->lateUpdateIndex_);
         } else {
             c->Update();
+            if (!c->wantsUpdate_) list.Remove(c, c->updateIndex_);
         }
     }
 }
 
+void World::UpdateList::Add(Component* c, std::int32_t& index) {
+    if (index >= 0) return;
+    index = static_cast<std::int32_t>(items.size());
+    items.push_back(c);
+}
+
+void World::UpdateList::Remove(Component* c, std::int32_t& index) {
+    if (index >= 0 && index < static_cast<std::int32_t>(items.size()) && items[static_cast<size_t>(index)] == c) {
+        items[static_cast<size_t>(index)] = nullptr;
+        holes = true;
+    }
+    index = -1;
+}
+
+void World::UpdateList::Compact(std::int32_t Component::*index) {
+    if (!holes) return;
+    size_t out = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Component* c = items[i];
+        if (!c) continue;
+        c->*index = static_cast<std::int32_t>(out);
+        items[out++] = c;
+    }
+    items.resize(out);
+    holes = false;
+}
+
 void World::Register(Component* c) {
-    if (c->updateIndex_ >= 0) return;
-    c->updateIndex_ = static_cast<std::int32_t>(updateList_.size());
-    updateList_.push_back(c);
+    if (c->wantsUpdate_) updateList_.Add(c, c->updateIndex_);
+    if (c->wantsLateUpdate_) lateUpdateList_.Add(c, c->lateUpdateIndex_);
 }
 
 void World::Unregister(Component* c) {
-    if (c->updateIndex_ >= 0 && c->updateIndex_ < static_cast<std::int32_t>(updateList_.size()) &&
-        updateList_[static_cast<size_t>(c->updateIndex_)] == c) {
-        updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
-        updateListHoles_ = true;
-    }
-    c->updateIndex_ = -1;
+    updateList_.Remove(c, c->updateIndex_);
+    lateUpdateList_.Remove(c, c->lateUpdateIndex_);
     if (c->pendingStart_) {
         for (auto& p : pendingStart_) {
             if (p == c) p = nullptr;
@@ -138,17 +163,9 @@ void World::Unregister(Component* c) {
     sequences_.StopAllOf(c);
 }
 
-void World::CompactUpdateList() {
-    if (!updateListHoles_) return;
-    size_t out = 0;
-    for (size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (!c) continue;
-        c->updateIndex_ = static_cast<std::int32_t>(out);
-        updateList_[out++] = c;
-    }
-    updateList_.resize(out);
-    updateListHoles_ = false;
+void World::CompactUpdateLists() {
+    updateList_.Compact(&Component::updateIndex_);
+    lateUpdateList_.Compact(&Component::lateUpdateIndex_);
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -193,8 +210,11 @@ void World::OnComponentEnabledChanged(Component* c) {
 
 void World::AttachSubtree(GameObject* object, Scene* scene) {
     // Mark the whole tree as part of the world first, so Awake can find its relatives.
-    std::vector<GameObject*> stack{object};
-    std::vector<GameObject*> order;
+    // Nothing below calls game code, so the scratch lists cannot be reentered.
+    std::vector<GameObject*>& stack = attachStack_;
+    std::vector<GameObject*>& order = attachOrder_;
+    stack.assign(1, object);
+    order.clear();
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -323,7 +343,7 @@ void World::FlushDestroys() {
             destroyObjects_.swap(objs);
         }
     }
-    CompactUpdateList();
+    CompactUpdateLists();
 }
 
 void World::CallOnDestroy(GameObject* object) {
@@ -362,7 +382,7 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroySceneObjects(Scene& scene) {
     while (!scene.roots_.empty()) DestroyNow(scene.roots_.back().get());
-    CompactUpdateList();
+    CompactUpdateLists();
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {

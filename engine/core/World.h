@@ -106,21 +106,34 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
     void CallOnDestroy(GameObject* object);
-    void CompactUpdateList();
+    void CompactUpdateLists();
+
+    // Components visited by one update pass, in creation order; unregistered ones leave holes
+    // that are closed at the end of the frame.
+    struct UpdateList {
+        std::vector<Component*> items;
+        bool holes = false;
+        void Add(Component* c, std::int32_t& index);
+        void Remove(Component* c, std::int32_t& index);
+        void Compact(std::int32_t Component::*index);
+    };
 
     static inline World* current_ = nullptr;
 
     SequenceScheduler sequences_;
     std::unique_ptr<Scene> persistent_;
     SceneManager scenes_;
-    std::vector<Component*> updateList_;
+    UpdateList updateList_;
+    UpdateList lateUpdateList_;
+    // Reused by AttachSubtree so re-parenting into the world does not allocate.
+    std::vector<GameObject*> attachStack_;
+    std::vector<GameObject*> attachOrder_;
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     // Boxed so a system added while another runs never moves the running one.
     std::vector<std::unique_ptr<System>> systems_;
     std::uint64_t nextSystem_ = 1;
-    bool updateListHoles_ = false;
     bool quitRequested_ = false;
     int systemsRunning_ = 0;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <future>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/content/sound/SoundBank.h"
@@ -9,7 +12,8 @@
 namespace content {
 
 // Makes the game's sound bank once per run, on a worker thread while the boot goes on, and
-// hands it out when it is ready: the menu sounds and music to the audio manager on the same
+// hands it out when it is ready. A later boot in the same run (the sim plays each fight from a
+// fresh boot) reuses that bank while the sound files are unchanged. It hands out the menu sounds and music to the audio manager on the same
 // object, every clip to the resources as "Sound/" + its bank name ("Sound/fighter/HIT_1", the
 // path the fighters' sound entries name). Nothing waits for it until the next scene loads; that
 // load waits for it, so no menu or battle ever starts without its sounds.
@@ -33,12 +37,29 @@ private:
         sound::SoundBankBuild build;
         double milliseconds = 0.0;  // spent making it
     };
+    // What the sound files were when a bank was made from them: a change of any means a new bank.
+    struct FileStamp {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct Kept {
+        std::filesystem::path soundDir;
+        std::vector<FileStamp> stamps;
+        std::shared_ptr<const Made> made;
+    };
 
-    static Made Make(const std::filesystem::path& soundDir);
-    void HandOut(Made made, double waitedMilliseconds);
+    static std::shared_ptr<const Made> Make(const std::filesystem::path& soundDir);
+    // Stamps of the bank's files; empty when one cannot be read (such a bank is not kept).
+    static std::vector<FileStamp> Stamps(const std::filesystem::path& soundDir);
+    // The bank this run made last, held on the main thread.
+    static Kept& KeptBank();
+    void HandOut(const std::shared_ptr<const Made>& made, double waitedMilliseconds, bool reused);
     void StopListening();
 
-    std::future<Made> pending_;
+    std::future<std::shared_ptr<const Made>> pending_;
+    std::filesystem::path soundDir_;
+    std::vector<FileStamp> stamps_;
     std::uint64_t sceneListener_ = 0;
     bool finished_ = false;
 };
