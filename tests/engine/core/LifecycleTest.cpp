@@ -199,6 +199,42 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndAComponentAddedDuringUpdateSta
                                                  "p:LateUpdate", "late:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, ComponentsWithoutAPassDropOutOfItAndTheRestKeepTheirOrderThroughDestroys) {
+    World world;
+    class UpdateOnly : public Component {
+    public:
+        explicit UpdateOnly(std::string label) : label_(std::move(label)) {}
+        void Update() override { gJournal->push_back(label_ + ":Update"); }
+
+    private:
+        std::string label_;
+    };
+    class LateOnly : public Component {
+    public:
+        explicit LateOnly(std::string label) : label_(std::move(label)) {}
+        void LateUpdate() override { gJournal->push_back(label_ + ":LateUpdate"); }
+
+    private:
+        std::string label_;
+    };
+    GameObject::Create("a")->AddComponent<UpdateOnly>("a");
+    GameObject::Create("idle")->AddComponent<Component>();
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<LateOnly>("b");
+    GameObject::Create("c")->AddComponent<Recorder>("c");
+    world.Step();
+    world.Step();
+    journal.clear();
+    engine::Destroy(b);
+    world.Step();  // b still plays out this frame
+    GameObject::Create("d")->AddComponent<UpdateOnly>("d");
+    world.Step();
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "c:Update", "b:LateUpdate", "c:LateUpdate",  //
+                                                 "a:Update", "c:Update", "d:Update", "c:LateUpdate",       //
+                                                 "a:Update", "c:Update", "d:Update", "c:LateUpdate"}));
+}
+
 TEST(TransformTest, WorldValuesFollowParentAndSetRightKeepsMirroredScale) {
     World world;
     GameObject* parent = GameObject::Create("parent");

@@ -1,5 +1,8 @@
 #include "game/content/boot/SoundBankLoader.h"
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/SceneIndex.h"
 #include "support/LoopbackGame.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -59,6 +63,50 @@ TEST_F(SoundBankLoaderTest, TheBootMakesTheBankOnceAndTheMainSceneStartsWithEver
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     SKIP_WITHOUT_LOOPBACK();
     EXPECT_GT(ListenPeak(0.1), 0.1f);
+}
+
+// The sim boots the game afresh for every fight; making the bank each time would cost more than
+// the fight. A later boot reuses it, and a changed sound file makes a new one.
+TEST(SoundBankReuseTest, ALaterBootReusesTheBankUntilASoundFileChanges) {
+    const std::filesystem::path content = std::filesystem::temp_directory_path() / "auraduel-sound-reuse";
+    std::filesystem::remove_all(content);
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(std::filesystem::path(AURA_TEST_CONTENT_DIR) / "sound", content / "sound");
+    const std::filesystem::path previousRoot = engine::Resources::contentRoot();
+
+    struct Boot {
+        std::shared_ptr<engine::AudioClip> click;
+        int made = 0;
+        int kept = 0;
+    };
+    auto boot = [&] {
+        Boot seen;
+        testing_support::TestGame game;
+        engine::Resources::SetContentRoot(content);
+        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
+        audio->AddComponent<AudioManager>();
+        audio->AddComponent<content::SoundBankLoader>()->Finish();
+        seen.click = engine::Resources::Find<engine::AudioClip>(std::string(content::SoundBankLoader::kResourcePrefix) + "menu/CLICK");
+        seen.made = game.log().Count(engine::LogLevel::Info, "sound bank ready: 33 clips made");
+        seen.kept = game.log().Count(engine::LogLevel::Info, "kept from an earlier boot");
+        engine::Resources::Clear();
+        return seen;
+    };
+    const Boot first = boot();
+    const Boot second = boot();
+    std::ofstream(content / "sound" / "music.json", std::ios::app) << "\n";
+    const Boot third = boot();
+    engine::Resources::SetContentRoot(previousRoot);
+    std::filesystem::remove_all(content);
+
+    ASSERT_NE(first.click, nullptr);
+    EXPECT_EQ(first.made, 1);
+    EXPECT_EQ(second.kept, 1);
+    EXPECT_EQ(second.made, 0);
+    EXPECT_EQ(second.click, first.click);
+    EXPECT_EQ(third.made, 1);
+    ASSERT_NE(third.click, nullptr);
+    EXPECT_NE(third.click, first.click);
 }
 
 }  // namespace
