@@ -133,19 +133,21 @@ void SkeletonAnimation::SetColor(const Color& c) {
     if (skeleton_) skeleton_->SetColor(c.vec4());
 }
 
-void SkeletonAnimation::Pose() {
+void SkeletonAnimation::Pose() const {
     state_->Apply(*skeleton_);
     poseDirty_ = false;
+    timeMoved_ = false;
+}
+
+const Skeleton* SkeletonAnimation::skeleton() const {
+    if (state_ && timeMoved_) Pose();
+    return skeleton_.get();
 }
 
 void SkeletonAnimation::Update() {
     if (!state_) return;
     state_->Update(Time::deltaTime());
-    Pose();
-}
-
-void SkeletonAnimation::LateUpdate() {
-    if (state_ && poseDirty_) Pose();
+    timeMoved_ = true;
 }
 
 const Sprite* SkeletonAnimation::SpriteFor(const Attachment& attachment) const {
@@ -163,6 +165,7 @@ const Sprite* SkeletonAnimation::SpriteFor(const Attachment& attachment) const {
 
 void SkeletonAnimation::Draw(DrawContext& ctx) const {
     if (!skeleton_) return;
+    if (state_ && (timeMoved_ || poseDirty_)) Pose();
     // Placing the skeleton straight into view pixels maps every vertex with one transform.
     const Affine2 toView = Affine2::FromMatrix(ctx.toView()) * Affine2::FromMatrix(transform().localToWorldMatrix());
     drawList_.Build(*skeleton_, toView);

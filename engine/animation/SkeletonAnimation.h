@@ -19,8 +19,9 @@ class Sprite;
 /// A posed, animated skeleton on a game object: one skeleton instance and its track 0, advanced
 /// by the scaled frame time (a time scale of 0 freezes it) and drawn in the world pass at the
 /// object's transform, so a negative x scale on the object or a parent mirrors the fighter.
-/// Without a camera (headless) it still advances, fires its notifications and poses the bones;
-/// only the drawing is skipped.
+/// Without a camera (headless) it still advances and fires its notifications; the bones are posed
+/// only when something asks for them (drawing, or skeleton()), so a headless fight never pays for
+/// poses nobody sees.
 ///
 /// Skeleton data is shared: LoadData reads a content file once and keeps it in Resources. A
 /// component without data (none given, or the file failed to load) answers every call with an
@@ -78,16 +79,15 @@ public:
     Color color() const;
     void SetColor(const Color& c);
 
-    /// The skeleton instance (bone world transforms for effects); null without data. Its
-    /// transforms are in skeleton space: place them with the object's transform.
-    const Skeleton* skeleton() const { return skeleton_.get(); }
+    /// The skeleton instance (bone world transforms for effects), posed for the track's current
+    /// time; null without data. Its transforms are in skeleton space: place them with the
+    /// object's transform.
+    const Skeleton* skeleton() const;
     /// The track; null without data.
     const AnimationState* state() const { return state_.get(); }
 
-    /// Advances the track by Time::deltaTime, reporting what happened, and poses the skeleton.
+    /// Advances the track by Time::deltaTime, reporting what happened; the pose follows when asked for.
     void Update() override;
-    /// Poses the skeleton again when the skin, slots or animation changed after Update.
-    void LateUpdate() override;
     /// Adds the skeleton's shapes (and sprite attachments) to the world pass. Additive slots
     /// are blended normally: the render list has one blend mode.
     void Draw(DrawContext& ctx) const override;
@@ -104,7 +104,7 @@ private:
     };
 
     bool HasData(std::string_view action) const;
-    void Pose();
+    void Pose() const;
     const Sprite* SpriteFor(const Attachment& attachment) const;
 
     std::shared_ptr<const SkeletonData> data_;
@@ -113,7 +113,8 @@ private:
     std::vector<Subscription> subscriptions_;
     ListenerId nextListenerId_ = 1;
     Color color_ = Color::White();
-    bool poseDirty_ = true;
+    mutable bool poseDirty_ = true;   // the skin, slots or animation changed since the last pose
+    mutable bool timeMoved_ = false;  // the track advanced since the last pose
     mutable SkeletonDrawList drawList_;
     mutable std::vector<SpriteEntry> sprites_;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -99,14 +100,20 @@ std::shared_ptr<engine::Texture> Paint(const std::string& name, float width, flo
     return engine::Texture::Create(name, w, h, std::move(rgba));
 }
 
+// Each picture is painted once per run and shared: the sim boots the game for every fight, and
+// painting them again would cost more than the fight.
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, float width, float height, float pixelsPerUnit,
                                            glm::vec2 pivot, const Painter& paint) {
+    static std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> painted;
+    std::shared_ptr<engine::Sprite>& kept = painted[name];
+    if (kept) return kept;
     engine::SpriteDef def;
     def.name = name;
     def.texture = Paint(name, width, height, pixelsPerUnit, paint);
     def.pivot = pivot;
     def.pixelsPerUnit = pixelsPerUnit;
-    return engine::Sprite::Create(std::move(def));
+    kept = engine::Sprite::Create(std::move(def));
+    return kept;
 }
 
 std::string ArtName(std::string_view piece, const EnergyPalette& p) {

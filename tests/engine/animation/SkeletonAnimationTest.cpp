@@ -103,9 +103,9 @@ TEST_F(SkeletonAnimationTest, SkinChangeAndSetupPoseTakeEffectAtOnce) {
     EXPECT_EQ(anim->skeleton()->slotAttachment(Slot("hand"))->name, "fist");
     EXPECT_EQ(anim->skeleton()->slotColor(Slot("hand")).w, 1.f);
 
-    // The next animation starts from the new skin's setup pose, posed before the frame is drawn.
+    // The next animation starts from the new skin's setup pose, posed as the next frame asks for it.
     anim->SetAnimation("swing", false);
-    anim->LateUpdate();
+    Frames(1);
     EXPECT_EQ(anim->skeleton()->slotAttachment(Slot("hand"))->name, "fist");
     EXPECT_EQ(anim->skeleton()->slotAttachment(Slot("body")), redBody);
 }
