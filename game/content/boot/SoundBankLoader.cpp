@@ -9,10 +9,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/SceneIndex.h"
 
 namespace content {
 namespace {
@@ -25,9 +27,12 @@ double MillisecondsSince(Clock::time_point start) {
 
 }  // namespace
 
-std::shared_ptr<const SoundBankLoader::Made> SoundBankLoader::Make(const std::filesystem::path& soundDir) {
+std::shared_ptr<const SoundBankLoader::Made> SoundBankLoader::Make(const std::filesystem::path& soundDir, Stage stage) {
+    static constexpr const char* kMenuFiles[] = {"menu.json"};
+    static constexpr const char* kRestFiles[] = {"fighter.json", "music.json"};
     const Clock::time_point start = Clock::now();
-    auto made = std::make_shared<Made>(Made{sound::SoundBank::Build(soundDir)});
+    auto made = std::make_shared<Made>(
+        Made{stage == kMenuStage ? sound::SoundBank::Build(soundDir, kMenuFiles) : sound::SoundBank::Build(soundDir, kRestFiles)});
     made->milliseconds = MillisecondsSince(start);
     return made;
 }
@@ -54,51 +59,78 @@ void SoundBankLoader::Awake() {
     soundDir_ = engine::Resources::contentRoot() / "sound";
     stamps_ = Stamps(soundDir_);
     const Kept& kept = KeptBank();
-    if (kept.made && !stamps_.empty() && kept.soundDir == soundDir_ && kept.stamps == stamps_) {
-        HandOut(kept.made, 0.0, true);
+    if (kept.menu && kept.rest && !stamps_.empty() && kept.soundDir == soundDir_ && kept.stamps == stamps_) {
+        HandOut(kMenuStage, kept.menu, 0.0, true);
+        HandOut(kRestStage, kept.rest, 0.0, true);
         return;
     }
+    // One worker makes the menu sounds, then the rest: the menu stage gets every core first.
+    auto menu = std::make_shared<std::promise<std::shared_ptr<const Made>>>();
+    pending_[kMenuStage] = menu->get_future();
     try {
-        pending_ = std::async(std::launch::async, Make, soundDir_);
+        pending_[kRestStage] = std::async(std::launch::async, [dir = soundDir_, menu] {
+            menu->set_value(Make(dir, kMenuStage));
+            return Make(dir, kRestStage);
+        });
     } catch (const std::system_error& e) {
         engine::Log::Warningf("the sound bank is made before the boot goes on: no worker thread ({})", e.what());
-        HandOut(Make(soundDir_), 0.0, false);
+        pending_[kMenuStage] = {};
+        HandOut(kMenuStage, Make(soundDir_, kMenuStage), 0.0, false);
+        HandOut(kRestStage, Make(soundDir_, kRestStage), 0.0, false);
     }
 }
 
 void SoundBankLoader::Start() {
-    if (finished_) return;
+    if (handedOut_[kRestStage]) return;
     // Registered only now: the boot scene's own load has passed and must not wait.
     engine::Ref<SoundBankLoader> self(this);
-    sceneListener_ = gameObject().world()->scenes().AddSceneLoaded([self](engine::Scene&) {
-        if (self) self->Finish();
+    sceneListener_ = gameObject().world()->scenes().AddSceneLoaded([self](engine::Scene& scene) {
+        if (!self) return;
+        self->FinishStage(kMenuStage);
+        if (scene.buildIndex() != SceneIndex::MainScene) self->FinishStage(kRestStage);
     });
 }
 
 void SoundBankLoader::Update() {
-    if (!finished_ && pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        HandOut(pending_.get(), 0.0, false);
+    for (const Stage stage : {kMenuStage, kRestStage}) {
+        std::future<std::shared_ptr<const Made>>& pending = pending_[stage];
+        if (!handedOut_[stage] && pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            HandOut(stage, pending.get(), 0.0, false);
+        }
     }
 }
 
 void SoundBankLoader::Finish() {
-    if (finished_ || !pending_.valid()) return;
+    FinishStage(kMenuStage);
+    FinishStage(kRestStage);
+}
+
+void SoundBankLoader::FinishStage(Stage stage) {
+    if (handedOut_[stage] || !pending_[stage].valid()) return;
     const Clock::time_point start = Clock::now();
-    const std::shared_ptr<const Made> made = pending_.get();
-    HandOut(made, MillisecondsSince(start), false);
+    const std::shared_ptr<const Made> made = pending_[stage].get();
+    HandOut(stage, made, MillisecondsSince(start), false);
 }
 
 void SoundBankLoader::OnDestroy() {
     StopListening();
-    // The clips are let go here, on the main thread, where the audio device lives.
-    if (pending_.valid()) pending_.get();
+    // A game that ends before the bank is done still keeps it for the next boot of the run.
+    std::shared_ptr<const Made> made[kStageCount] = {handedOut_[kMenuStage], handedOut_[kRestStage]};
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        if (!made[stage] && pending_[stage].valid()) made[stage] = pending_[stage].get();
+    }
+    if (made[kMenuStage] && made[kRestStage]) Keep(made[kMenuStage], made[kRestStage]);
 }
 
-void SoundBankLoader::HandOut(const std::shared_ptr<const Made>& made, double waitedMilliseconds, bool reused) {
-    finished_ = true;
-    StopListening();
-    SetEnabled(false);  // nothing left to look after each frame
-    if (!reused && !stamps_.empty()) KeptBank() = Kept{soundDir_, stamps_, made};
+void SoundBankLoader::Keep(const std::shared_ptr<const Made>& menu, const std::shared_ptr<const Made>& rest) const {
+    if (stamps_.empty()) return;
+    Kept& kept = KeptBank();
+    if (kept.menu == menu && kept.rest == rest) return;
+    kept = Kept{soundDir_, stamps_, menu, rest};
+}
+
+void SoundBankLoader::HandOut(Stage stage, const std::shared_ptr<const Made>& made, double waitedMilliseconds, bool reused) {
+    handedOut_[stage] = made;
     const sound::SoundBank& bank = made->build.bank;
     AudioManager* manager = gameObject().GetComponent<AudioManager>();
     if (!manager) manager = AudioManager::I();
@@ -116,12 +148,25 @@ void SoundBankLoader::HandOut(const std::shared_ptr<const Made>& made, double wa
         // The registry keeps assets without their constness; clips have no member that changes them.
         engine::Resources::Register(kResourcePrefix + entry.name, std::const_pointer_cast<engine::AudioClip>(entry.clip));
     }
-    if (reused) {
-        engine::Log::Infof("sound bank ready: {} clips, kept from an earlier boot of this run", bank.entries().size());
+    if (stage == kMenuStage) {
+        if (!reused) {
+            engine::Log::Infof("sound bank: {} menu sounds made in {:.0f} ms, the boot waited {:.0f} ms for them",
+                               bank.entries().size(), made->milliseconds, waitedMilliseconds);
+        }
         return;
     }
-    engine::Log::Infof("sound bank ready: {} clips made in {:.0f} ms, the boot waited {:.0f} ms for it; {} problem(s)",
-                       bank.entries().size(), made->milliseconds, waitedMilliseconds, made->build.errors.size());
+    StopListening();
+    SetEnabled(false);  // nothing left to look after each frame
+    const Made& menu = *handedOut_[kMenuStage];
+    const std::size_t clips = menu.build.bank.entries().size() + bank.entries().size();
+    if (reused) {
+        engine::Log::Infof("sound bank ready: {} clips, kept from an earlier boot of this run", clips);
+        return;
+    }
+    Keep(handedOut_[kMenuStage], made);
+    engine::Log::Infof("sound bank ready: {} clips made in {:.0f} ms, the boot waited {:.0f} ms for the last of them; {} problem(s)",
+                       clips, menu.milliseconds + made->milliseconds, waitedMilliseconds,
+                       menu.build.errors.size() + made->build.errors.size());
 }
 
 void SoundBankLoader::StopListening() {

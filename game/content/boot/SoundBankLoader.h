@@ -11,25 +11,27 @@
 
 namespace content {
 
-// Makes the game's sound bank once per run, on a worker thread while the boot goes on, and
-// hands it out when it is ready. A later boot in the same run (the sim plays each fight from a
-// fresh boot) reuses that bank while the sound files are unchanged. It hands out the menu sounds and music to the audio manager on the same
-// object, every clip to the resources as "Sound/" + its bank name ("Sound/fighter/HIT_1", the
-// path the fighters' sound entries name). Nothing waits for it until the next scene loads; that
-// load waits for it, so no menu or battle ever starts without its sounds.
+// Makes the game's sound bank once per run, on a worker thread while the boot goes on, in two
+// stages: the menu and announcer sounds first, then the fighters' sounds and the music. Each
+// stage is handed out as soon as it is ready: the menu sounds and music to the audio manager on
+// the same object, every clip to the resources as "Sound/" + its bank name
+// ("Sound/fighter/HIT_1", the path the fighters' sound entries name). The main scene's load waits
+// for the menu sounds only; any other scene's load (a battle) waits for the whole bank, so no
+// battle ever starts without its sounds. A later boot in the same run (the sim plays each fight
+// from a fresh boot) reuses the bank while the sound files are unchanged.
 class SoundBankLoader : public engine::Component {
 public:
     static constexpr const char* kResourcePrefix = "Sound/";
 
     // Starts making the bank from the content folder's sound/ files.
     void Awake() override;
-    // From here on, a scene load waits for the bank.
+    // From here on, a scene load waits for what it needs of the bank.
     void Start() override;
-    // Hands the bank out as soon as it is ready.
+    // Hands each stage out as soon as it is ready.
     void Update() override;
     void OnDestroy() override;
 
-    // Waits for the bank if it is still being made and hands it out; later calls do nothing.
+    // Waits for the whole bank if it is still being made and hands it out; later calls do nothing.
     void Finish();
 
 private:
@@ -46,22 +48,28 @@ private:
     struct Kept {
         std::filesystem::path soundDir;
         std::vector<FileStamp> stamps;
-        std::shared_ptr<const Made> made;
+        std::shared_ptr<const Made> menu;
+        std::shared_ptr<const Made> rest;
     };
+    enum Stage { kMenuStage, kRestStage, kStageCount };
 
-    static std::shared_ptr<const Made> Make(const std::filesystem::path& soundDir);
+    static std::shared_ptr<const Made> Make(const std::filesystem::path& soundDir, Stage stage);
     // Stamps of the bank's files; empty when one cannot be read (such a bank is not kept).
     static std::vector<FileStamp> Stamps(const std::filesystem::path& soundDir);
     // The bank this run made last, held on the main thread.
     static Kept& KeptBank();
-    void HandOut(const std::shared_ptr<const Made>& made, double waitedMilliseconds, bool reused);
+    // Keeps a whole bank for later boots of the run (not when its files could not be stamped).
+    void Keep(const std::shared_ptr<const Made>& menu, const std::shared_ptr<const Made>& rest) const;
+    // Waits for a stage if it is still being made and hands it out; nothing once it has been.
+    void FinishStage(Stage stage);
+    void HandOut(Stage stage, const std::shared_ptr<const Made>& made, double waitedMilliseconds, bool reused);
     void StopListening();
 
-    std::future<std::shared_ptr<const Made>> pending_;
+    std::future<std::shared_ptr<const Made>> pending_[kStageCount];
+    std::shared_ptr<const Made> handedOut_[kStageCount];
     std::filesystem::path soundDir_;
     std::vector<FileStamp> stamps_;
     std::uint64_t sceneListener_ = 0;
-    bool finished_ = false;
 };
 
 }  // namespace content

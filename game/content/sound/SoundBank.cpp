@@ -75,10 +75,12 @@ std::string_view EnumOf(std::string_view group) {
 
 }  // namespace
 
-SoundBankBuild SoundBank::Build(const std::filesystem::path& soundDir) {
+SoundBankBuild SoundBank::Build(const std::filesystem::path& soundDir) { return Build(soundDir, kFiles); }
+
+SoundBankBuild SoundBank::Build(const std::filesystem::path& soundDir, std::span<const char* const> files) {
     SoundBankBuild build;
     std::vector<SoundDef> defs;
-    for (const char* fileName : kFiles) {
+    for (const char* fileName : files) {
         const std::filesystem::path file = soundDir / fileName;
         const std::string group = file.stem().string();
         SoundFileRead read = SoundDefReader::ReadFile(file);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     /// name the game does not know) is logged as one error naming the file and the field, and
     /// returned; the sounds that could be made are in the bank all the same.
     static SoundBankBuild Build(const std::filesystem::path& soundDir);
+    /// The same for some of the files only (names from kFiles): a bank of just their sounds.
+    static SoundBankBuild Build(const std::filesystem::path& soundDir, std::span<const char* const> files);
 
     /// The clip for an index; nullptr for None or a sound that could not be made.
     std::shared_ptr<const engine::AudioClip> Get(MenuSoundIndex index) const;

@@ -41,21 +41,29 @@ Installed CountInstalled() {
     return found;
 }
 
-TEST_F(SoundBankLoaderTest, TheBootMakesTheBankOnceAndTheMainSceneStartsWithEverySound) {
+TEST_F(SoundBankLoaderTest, TheMainSceneStartsWithTheMenuSoundsAndABattleWithEverySound) {
     content::InstallGame(game.world());
     game.Frames(2);  // the boot scene is up and its loader listens for the next load
     ASSERT_NE(engine::GameObject::Find("AudioManager"), nullptr);
+    constexpr int kBattleLike = 90;  // any scene other than the main one
+    game.world().scenes().Register(kBattleLike, "BattleLike", [](engine::Scene&) {});
     std::optional<Installed> atMainSceneLoad;
+    std::optional<Installed> atBattleLoad;
     game.world().scenes().AddSceneLoaded([&](engine::Scene& scene) {
-        if (scene.buildIndex() == SceneIndex::MainScene && !atMainSceneLoad) atMainSceneLoad = CountInstalled();
+        if (scene.buildIndex() == SceneIndex::MainScene && !atMainSceneLoad) {
+            atMainSceneLoad = CountInstalled();
+            game.world().scenes().LoadScene(kBattleLike);
+        }
+        if (scene.buildIndex() == kBattleLike) atBattleLoad = CountInstalled();
     });
-    ASSERT_TRUE(game.RunUntil([&] { return atMainSceneLoad.has_value(); }, 300));
+    ASSERT_TRUE(game.RunUntil([&] { return atBattleLoad.has_value(); }, 300));
 
-    // Checked as the main scene loads, before any of its objects start.
+    // Checked as each scene loads, before any of its objects start.
     EXPECT_EQ(atMainSceneLoad->menuSounds, static_cast<std::size_t>(kMenuSoundIndexCount));
-    EXPECT_EQ(atMainSceneLoad->musics, static_cast<std::size_t>(kMusicIndexCount));
-    EXPECT_EQ(atMainSceneLoad->sourcesMissing, 0u);
-    EXPECT_EQ(atMainSceneLoad->fighterClips, static_cast<std::size_t>(kSoundIndexCount));
+    EXPECT_EQ(atBattleLoad->menuSounds, static_cast<std::size_t>(kMenuSoundIndexCount));
+    EXPECT_EQ(atBattleLoad->musics, static_cast<std::size_t>(kMusicIndexCount));
+    EXPECT_EQ(atBattleLoad->sourcesMissing, 0u);
+    EXPECT_EQ(atBattleLoad->fighterClips, static_cast<std::size_t>(kSoundIndexCount));
     EXPECT_EQ(game.log().Count(engine::LogLevel::Info, "sound bank ready: 33 clips"), 1);
     EXPECT_EQ(game.log().Count(engine::LogLevel::Error, ""), 0);
     EXPECT_EQ(game.log().Count(engine::LogLevel::Warning, ""), 0);
