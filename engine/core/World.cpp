@@ -30,6 +30,8 @@ World::World() : persistent_(std::make_unique<Scene>(*this, -1, "DontDestroyOnLo
     if (current_) Log::Warning("a second world was made; it replaces the current one");
     current_ = this;
     Time::Reset();
+    // A pool's instances wake on first use, many in one frame: room for them up front.
+    pendingStart_.reserve(kExpectedPendingStarts);
 }
 
 World::~World() {

@@ -118,6 +118,7 @@ private:
         void Compact(std::int32_t Component::*index);
     };
 
+    static constexpr std::size_t kExpectedPendingStarts = 512;
     static inline World* current_ = nullptr;
 
     SequenceScheduler sequences_;

@@ -31,7 +31,12 @@ RaycastHit2D MakeHit(BoxCollider2D* collider, glm::vec2 point, glm::vec2 normal,
 
 }  // namespace
 
-void Physics2D::Register(BoxCollider2D* collider) { colliders_.push_back(collider); }
+void Physics2D::Register(BoxCollider2D* collider) {
+    // Room for a battle's fighters, pooled skills and effects at once, so enabling one in a
+    // fight does not grow the list.
+    if (colliders_.capacity() == 0) colliders_.reserve(kExpectedColliders);
+    colliders_.push_back(collider);
+}
 
 void Physics2D::Unregister(BoxCollider2D* collider) { std::erase(colliders_, collider); }
 

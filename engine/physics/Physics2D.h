@@ -46,6 +46,8 @@ public:
 private:
     friend class BoxCollider2D;
 
+    static constexpr std::size_t kExpectedColliders = 1024;
+
     static void Register(BoxCollider2D* collider);
     static void Unregister(BoxCollider2D* collider);
 

@@ -8,7 +8,10 @@
 #include "game/effects/GhostEffect.h"
 
 HitHardStateBase::HitHardStateBase(BaseCharacter& fighter, int exitSortingOrder)
-    : BasicState(StateID::HitHardStateID), fighter_(fighter), exitSortingOrder_(exitSortingOrder) {}
+    : BasicState(StateID::HitHardStateID), fighter_(fighter), exitSortingOrder_(exitSortingOrder) {
+    // Every hit copies its record in here; with room for any effect path, no hit allocates.
+    hitData.hitFx.reserve(HitData::kHitFxReserve);
+}
 
 void HitHardStateBase::EnterState() {
     fighter_.canBeDashAtk = true;

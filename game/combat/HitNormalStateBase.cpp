@@ -7,7 +7,10 @@
 #include "game/effects/GhostEffect.h"
 
 HitNormalStateBase::HitNormalStateBase(BaseCharacter& fighter, int exitSortingOrder)
-    : BasicState(StateID::HitNormalStateID), fighter_(fighter), exitSortingOrder_(exitSortingOrder) {}
+    : BasicState(StateID::HitNormalStateID), fighter_(fighter), exitSortingOrder_(exitSortingOrder) {
+    // Every hit copies its record in here; with room for any effect path, no hit allocates.
+    hitData.hitFx.reserve(HitData::kHitFxReserve);
+}
 
 void HitNormalStateBase::EnterState() {
     if (GhostEffect* ghost = fighter_.ghostEffect.Get()) ghost->SetSprSortingOrder(0);

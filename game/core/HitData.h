@@ -12,6 +12,8 @@
 // One hit as a fighter deals it: reaction, damage, knock-back and effects. Authored in each
 // fighter definition's hit list; projectiles take their records from their owner's list.
 struct HitData {
+    // Room kept for hitFx where records are copied every hit: longer than any effect path we author.
+    static constexpr std::size_t kHitFxReserve = 64;
     HitDataIndexName index = HitDataIndexName::NONE;       // which attack this record describes; the key of the search
     HitType hitType = HitType::Normal;                     // reaction class of the victim
     HitDirection hitDirection = HitDirection::Horizontal;  // chooses the hit animation and whether the camera shakes

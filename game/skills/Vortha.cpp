@@ -20,11 +20,13 @@ constexpr size_t kExpectedContacts = 16;
 
 }  // namespace
 
-void Vortha::Awake() {
-    _mTrans = &transform();
+// The lists get their room when the pool builds the beam, not when it first wakes in a fight.
+Vortha::Vortha() {
     touching_.reserve(kExpectedContacts);
     path_.reserve(kExpectedContacts);
 }
+
+void Vortha::Awake() { _mTrans = &transform(); }
 
 void Vortha::OnEnable() { RestBox(); }
 

@@ -66,6 +66,7 @@ public:
     // The opponent's body lies in the beam's path, within kPathLength.
     bool CanHitOppenent() override;
 
+    Vortha();
     void Awake() override;
     // Measures the pieces on every activation.
     void OnEnable() override;
