@@ -5,8 +5,16 @@
 namespace engine {
 namespace {
 
+// Room for a battle's fighters, HUD, and every pooled effect shown at once, so showing one in a
+// fight does not grow the list.
+constexpr std::size_t kExpectedRenderers = 2048;
+
 std::vector<Renderer*>& EnabledList() {
-    static std::vector<Renderer*> list;
+    static std::vector<Renderer*> list = [] {
+        std::vector<Renderer*> made;
+        made.reserve(kExpectedRenderers);
+        return made;
+    }();
     return list;
 }
 
