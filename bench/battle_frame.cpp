@@ -103,6 +103,12 @@ private:
     std::optional<SimBot> bot_;
 };
 
+// The measured frames, in a function of their own so a profiler can count just them
+// (scripts/frame-instructions counts its instructions under callgrind).
+[[gnu::noinline]] void MeasuredFrames(benchmark::State& state, Battle& battle) {
+    for (auto _ : state) battle.Step();
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     Battle battle;
     if (!battle.WarmUp()) {
@@ -111,7 +117,7 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     gAllocations = 0;
     gCounting = true;
-    for (auto _ : state) battle.Step();
+    MeasuredFrames(state, battle);
     gCounting = false;
     if (!battle.fighting()) state.SkipWithError("the fight ended while it was measured");
     state.counters["allocs_per_frame"] =
@@ -145,5 +151,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
-BENCHMARK(BM_BattleFrame);
+// A fixed count, so one run measures them all: about two hours of fighting.
+constexpr int kMeasuredFrames = 200000;
+BENCHMARK(BM_BattleFrame)->Iterations(kMeasuredFrames);
 BENCHMARK_MAIN();
