@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/SequenceHandle.h"
@@ -14,8 +15,8 @@ class Sequence;
 /// Base of every component. The lifecycle hooks are called by the world in this order:
 /// Awake (once, when the object first becomes active), OnEnable (each time it becomes enabled and
 /// active), Start (once, before its first Update), Update and LateUpdate (each frame while
-/// enabled and active), OnDisable, OnDestroy. A component that does not override Update or
-/// LateUpdate is called once and then left out of that pass.
+/// enabled and active), OnDisable, OnDestroy. A component whose class has no Update (or no
+/// LateUpdate) of its own is left out of that pass altogether.
 class Component : public Object {
 public:
     Component() = default;
@@ -47,8 +48,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { wantsUpdate_ = false; }
-    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Pooled objects: after the pool hands the object out / before it takes it back.
@@ -66,7 +67,14 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
     bool pendingStart_ = false;
-    // Cleared by the base hooks: the world stops visiting a component for a pass it has no use for.
+    // Set from the class as the component is made: the world visits a component only in the
+    // passes its class (or a base between it and Component) has a hook for.
+    template <class T>
+    void DeclareHooks() {
+        wantsUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        wantsLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
+
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
     std::int32_t updateIndex_ = -1;      // slot in the world's update list

@@ -113,10 +113,8 @@ void World::RunUpdates(bool late) {
         if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_) continue;
         if (late) {
             c->LateUpdate();
-            if (!c->wantsLateUpdate_) list.Remove(c, c->lateUpdateIndex_);
         } else {
             c->Update();
-            if (!c->wantsUpdate_) list.Remove(c, c->updateIndex_);
         }
     }
 }

@@ -217,7 +217,12 @@ TEST_F(LifecycleTest, ComponentsWithoutAPassDropOutOfItAndTheRestKeepTheirOrderT
     private:
         std::string label_;
     };
-    GameObject::Create("a")->AddComponent<UpdateOnly>("a");
+    // Its hook comes from the class it derives from: still updated.
+    class InheritsUpdate : public UpdateOnly {
+    public:
+        using UpdateOnly::UpdateOnly;
+    };
+    GameObject::Create("a")->AddComponent<InheritsUpdate>("a");
     GameObject::Create("idle")->AddComponent<Component>();
     GameObject* b = GameObject::Create("b");
     b->AddComponent<LateOnly>("b");
