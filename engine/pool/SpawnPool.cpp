@@ -177,6 +177,7 @@ bool SpawnPool::Despawn(GameObject* instance, float delaySeconds) {
         return false;
     }
     inst.despawnAt = Time::timeAsDouble() + delaySeconds;
+    nextDespawnAt_ = std::min(nextDespawnAt_, inst.despawnAt);
     return true;
 }
 
@@ -191,11 +192,18 @@ void SpawnPool::DespawnAll() {
 
 void SpawnPool::Update() {
     const double now = Time::timeAsDouble();
+    if (now + kTimeEpsilon < nextDespawnAt_) return;
+    // Found again below from the returns still waiting; a hook that delays another one lowers it.
+    nextDespawnAt_ = std::numeric_limits<double>::infinity();
     // Index loops: a returning instance's hooks may spawn more.
     for (size_t ti = 0; ti < templates_.size(); ++ti) {
         for (size_t i = 0; i < templates_[ti]->instances.size(); ++i) {
             const Instance& inst = templates_[ti]->instances[i];
-            if (inst.state != State::Spawned || inst.despawnAt < 0.0 || now + kTimeEpsilon < inst.despawnAt) continue;
+            if (inst.state != State::Spawned || inst.despawnAt < 0.0) continue;
+            if (now + kTimeEpsilon < inst.despawnAt) {
+                nextDespawnAt_ = std::min(nextDespawnAt_, inst.despawnAt);
+                continue;
+            }
             if (GameObject* object = inst.object.Get()) Despawn(object);
         }
     }

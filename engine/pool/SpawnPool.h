@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,6 +120,9 @@ private:
     static void CallHooks(GameObject& object, bool spawned);
 
     std::string poolName_;
+    // The earliest delayed return waiting, so a frame with none due costs no walk over the
+    // instances; infinity when none waits.
+    double nextDespawnAt_ = std::numeric_limits<double>::infinity();
     // Templates stay put while a hook registers another one during a spawn.
     std::vector<std::unique_ptr<Template>> templates_;
 };

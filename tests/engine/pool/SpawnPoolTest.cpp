@@ -151,6 +151,25 @@ TEST_F(SpawnPoolTest, DelayedDespawnWaitsScaledTimeAndIsCancelledByAnEarlierOne)
     EXPECT_FALSE(pool->IsSpawned(spark));
 }
 
+TEST_F(SpawnPoolTest, DelayedReturnsOfSeveralInstancesEachComeDue) {
+    SpawnPool* pool = PoolManager::Create("InGameEffect");
+    pool->AddPrefab(Spark(), 3);
+    GameObject* late = pool->Spawn("Spark");
+    GameObject* early = pool->Spawn("Spark");
+    GameObject* middle = pool->Spawn("Spark");
+    pool->Despawn(late, 1.f);
+    pool->Despawn(early, 0.2f);
+    Frames(7);  // past 0.2 s
+    EXPECT_FALSE(pool->IsSpawned(early));
+    EXPECT_TRUE(pool->IsSpawned(late));
+    pool->Despawn(middle, 0.3f);  // due before the one already waiting
+    Frames(9);                    // past 0.5 s
+    EXPECT_FALSE(pool->IsSpawned(middle));
+    EXPECT_TRUE(pool->IsSpawned(late));
+    Frames(15);  // past 1 s
+    EXPECT_FALSE(pool->IsSpawned(late));
+}
+
 TEST_F(SpawnPoolTest, TheLimitRefusesOneSpawnWithOneError) {
     SpawnPool* pool = PoolManager::Create("InGameEffect");
     LogCapture log;
