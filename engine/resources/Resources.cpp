@@ -48,6 +48,12 @@ std::optional<std::string> Resources::LoadText(std::string_view relativeFile) {
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
     auto& cache = JsonCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::shared_ptr<const nlohmann::json> doc = ReadJson(path);
+    if (doc) cache.emplace(std::string(path), doc);
+    return doc;
+}
+
+std::shared_ptr<const nlohmann::json> Resources::ReadJson(std::string_view path) {
     const std::filesystem::path file = FileFor(path);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -57,9 +63,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     std::ostringstream ss;
     ss << in.rdbuf();
     try {
-        auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(ss.str()));
-        cache.emplace(std::string(path), doc);
-        return doc;
+        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(ss.str()));
     } catch (const nlohmann::json::parse_error& e) {
         Log::Errorf("{}: not valid JSON: {}", file.string(), e.what());
         return nullptr;
@@ -90,6 +94,36 @@ std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Records() {
     return records;
 }
 
+std::map<Resources::Key, std::weak_ptr<void>>& Resources::Lent() {
+    static std::map<Key, std::weak_ptr<void>> lent;
+    return lent;
+}
+
+namespace {
+
+// Strong references to the last lent assets asked for, newest first.
+struct Recent {
+    std::type_index type;
+    std::string path;
+    std::shared_ptr<void> asset;
+};
+
+std::vector<Recent>& RecentlyUsed() {
+    static std::vector<Recent> recent;
+    return recent;
+}
+
+}  // namespace
+
+void Resources::KeepRecent(const Key& key, std::shared_ptr<void> asset) {
+    std::vector<Recent>& recent = RecentlyUsed();
+    const auto same = [&](const Recent& r) { return r.type == key.first && r.path == key.second; };
+    if (!recent.empty() && same(recent.front())) return;
+    std::erase_if(recent, same);
+    recent.insert(recent.begin(), Recent{key.first, key.second, std::move(asset)});
+    if (recent.size() > kRecentlyUsed) recent.pop_back();
+}
+
 std::vector<Resources::Factory>& Resources::Factories() {
     static std::vector<Factory> factories;
     return factories;
@@ -101,6 +135,8 @@ void Resources::Clear() {
     JsonCache().clear();
     Records().clear();
     Assets().clear();
+    Lent().clear();
+    RecentlyUsed().clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +25,12 @@ namespace engine {
 /// returns empty and logs one clear error naming the path.
 class Resources {
 public:
+    /// How long what a factory made stays: for the whole run, or while something else holds it
+    /// or it is among the kRecentlyUsed last asked for (large pictures drawn on demand: a few
+    /// stay at hand, the rest are made again when asked for after the last holder let go).
+    enum class FactoryKeep : std::uint8_t { Always, WhileUsed };
+    static constexpr std::size_t kRecentlyUsed = 8;
+
     /// The folder holding the authored JSON (the repository's content/ by default).
     static void SetContentRoot(const std::filesystem::path& root);
     static const std::filesystem::path& contentRoot();
@@ -58,9 +65,10 @@ public:
     /// Makes assets of type T on the first Load or Find of a path starting with `prefix`
     /// (pictures drawn on demand, so that start-up does not pay for all of them). `make` gets the
     /// whole path and returns the asset, or nullptr when it has none for that path; what it makes
-    /// is registered under the path, so it runs once per path.
+    /// is registered under the path, so it runs once per path (once per use with WhileUsed).
     template <class T>
-    static void RegisterFactory(std::string prefix, std::function<std::shared_ptr<T>(std::string_view path)> make);
+    static void RegisterFactory(std::string prefix, std::function<std::shared_ptr<T>(std::string_view path)> make,
+                                FactoryKeep keep = FactoryKeep::Always);
 
     /// Drops caches and registries (a new game or a test).
     static void Clear();
@@ -69,13 +77,19 @@ private:
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Assets();
     static std::map<Key, std::shared_ptr<const void>>& Records();
+    // What WhileUsed factories made, held by others, and the last few of them asked for.
+    static std::map<Key, std::weak_ptr<void>>& Lent();
+    static void KeepRecent(const Key& key, std::shared_ptr<void> asset);
     struct Factory {
         std::type_index type;
         std::string prefix;
         std::function<std::shared_ptr<void>(std::string_view)> make;
+        FactoryKeep keep;
     };
     static std::vector<Factory>& Factories();
     static std::filesystem::path FileFor(std::string_view path);
+    // The parsed document of "path.json", not cached; null with one error.
+    static std::shared_ptr<const nlohmann::json> ReadJson(std::string_view path);
 };
 
 template <class T>
@@ -83,7 +97,8 @@ std::shared_ptr<const T> Resources::LoadRecord(std::string_view path) {
     const Key key{std::type_index(typeid(T)), std::string(path)};
     auto& cache = Records();
     if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
-    std::shared_ptr<const nlohmann::json> doc = LoadJson(path);
+    // Read without keeping the document: the record is what stays.
+    std::shared_ptr<const nlohmann::json> doc = ReadJson(path);
     if (!doc) return nullptr;
     try {
         auto record = std::make_shared<T>(doc->template get<T>());
@@ -107,12 +122,24 @@ std::shared_ptr<T> Resources::Find(std::string_view path) {
     auto& assets = Assets();
     Key key{std::type_index(typeid(T)), std::string(path)};
     if (auto it = assets.find(key); it != assets.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto it = Lent().find(key); it != Lent().end()) {
+        if (std::shared_ptr<void> held = it->second.lock()) {
+            KeepRecent(key, held);
+            return std::static_pointer_cast<T>(held);
+        }
+    }
     for (std::size_t i = 0; i < Factories().size(); ++i) {
         if (Factories()[i].type != key.first || !path.starts_with(Factories()[i].prefix)) continue;
         // A copy: the factory may load other resources, or register more factories, meanwhile.
         const auto make = Factories()[i].make;
+        const FactoryKeep keep = Factories()[i].keep;
         if (std::shared_ptr<void> made = make(path)) {
-            Assets()[key] = made;
+            if (keep == FactoryKeep::WhileUsed) {
+                Lent()[key] = made;
+                KeepRecent(key, made);
+            } else {
+                Assets()[key] = made;
+            }
             return std::static_pointer_cast<T>(made);
         }
     }
@@ -120,9 +147,11 @@ std::shared_ptr<T> Resources::Find(std::string_view path) {
 }
 
 template <class T>
-void Resources::RegisterFactory(std::string prefix, std::function<std::shared_ptr<T>(std::string_view path)> make) {
+void Resources::RegisterFactory(std::string prefix, std::function<std::shared_ptr<T>(std::string_view path)> make,
+                                FactoryKeep keep) {
     Factories().push_back({std::type_index(typeid(T)), std::move(prefix),
-                           [make = std::move(make)](std::string_view path) -> std::shared_ptr<void> { return make(path); }});
+                           [make = std::move(make)](std::string_view path) -> std::shared_ptr<void> { return make(path); },
+                           keep});
 }
 
 template <class T>

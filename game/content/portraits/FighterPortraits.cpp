@@ -121,11 +121,14 @@ void FighterPortraits::Install() {
     for (Kind kind : {Kind::Avatar, Kind::Intro}) {
         const std::string folder = FolderOf(kind);
         // An image no row has is left to Resources, which reports the missing path.
-        engine::Resources::RegisterFactory<engine::Sprite>(folder, [kind, folder](std::string_view path) {
-            const std::string image(path.substr(folder.size()));
-            const std::optional<std::string> skin = SkinForImage(image);
-            return skin ? Render(kind, *skin, std::string(path)) : nullptr;
-        });
+        engine::Resources::RegisterFactory<engine::Sprite>(
+            folder,
+            [kind, folder](std::string_view path) {
+                const std::string image(path.substr(folder.size()));
+                const std::optional<std::string> skin = SkinForImage(image);
+                return skin ? Render(kind, *skin, std::string(path)) : nullptr;
+            },
+            engine::Resources::FactoryKeep::WhileUsed);
     }
 }
 

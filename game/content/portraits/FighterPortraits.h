@@ -13,7 +13,8 @@ namespace content {
 /// as art: "UI/MenuAvatar/<image>" is a square head-and-shoulders avatar, "UI/Intro/<image>" the
 /// full figure in its victory pose, where <image> is a fighter table row's `image` and the
 /// picture shows that row's `skin_name`. Each picture is drawn on its first load (a few
-/// milliseconds) and kept, so starting the game costs nothing.
+/// milliseconds), so starting the game costs nothing, and kept while something shows it: a run
+/// that meets the whole roster does not hold every fighter's pictures.
 class FighterPortraits {
 public:
     enum class Kind { Avatar, Intro };

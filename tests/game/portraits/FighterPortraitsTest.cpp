@@ -3,6 +3,7 @@
 #include "game/content/portraits/FighterPortraits.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -83,8 +84,26 @@ TEST_F(FighterPortraitsTest, PicturesAreDrawnOnFirstLoadAtTheirSizesAndKept) {
         EXPECT_EQ(sprite->texture()->height(), c.height);
         EXPECT_FLOAT_EQ(sprite->rect().width, static_cast<float>(c.width));
         EXPECT_FLOAT_EQ(sprite->rect().height, static_cast<float>(c.height));
-        EXPECT_EQ(engine::Resources::Load<engine::Sprite>(c.path), sprite);  // drawn once, then kept
+        EXPECT_EQ(engine::Resources::Load<engine::Sprite>(c.path), sprite);  // drawn once, kept while shown
     }
+}
+
+TEST_F(FighterPortraitsTest, APictureNobodyShowsStaysAmongTheLastFewAskedForAndIsThenLetGo) {
+    std::shared_ptr<engine::Sprite> avatar = engine::Resources::Load<engine::Sprite>("UI/MenuAvatar/TavrenHale");
+    ASSERT_NE(avatar, nullptr);
+    const std::weak_ptr<engine::Sprite> shown = avatar;
+    avatar.reset();
+    EXPECT_FALSE(shown.expired());
+    EXPECT_EQ(engine::Resources::Load<engine::Sprite>("UI/MenuAvatar/TavrenHale"), shown.lock());
+
+    const char* const others[] = {"MirelleDacre", "OskanBrael", "VeyraQuell", "HalvikStone",
+                                  "Brannock",     "SableIthra", "Corvane",    "IdraMarrak"};
+    static_assert(std::size(others) == engine::Resources::kRecentlyUsed);
+    for (const char* other : others) ASSERT_NE(engine::Resources::Load<engine::Sprite>(std::string("UI/MenuAvatar/") + other), nullptr);
+    EXPECT_TRUE(shown.expired());
+    const std::shared_ptr<engine::Sprite> again = engine::Resources::Load<engine::Sprite>("UI/MenuAvatar/TavrenHale");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->texture()->width(), FighterPortraits::kAvatarSize);
 }
 
 TEST_F(FighterPortraitsTest, TheAvatarFramesTheHeadAndTheIntroTheWholeFigure) {

@@ -1,0 +1,191 @@
+// Memory over a five-opponent survival run of the real game, headless: the bot fights each
+// opponent for twenty seconds (the player's side takes no damage), then the opponent falls and
+// the run brings the next one. The live heap is read at the same point of every fight; a run
+// that keeps what fallen opponents left behind would grow with each. Growth is counted from the
+// second fight to the last (the first opponent's arrival fills pools and lists the later ones
+// reuse), in a first run and in a second against the same opponents, and what the process holds
+// after the second run's world is gone is compared with after the first.
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/files/DataDirectory.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/EngineSystems.h"
+#include "engine/services/Services.h"
+#include "game/combat/BaseCharacter.h"
+#include "game/content/GameContent.h"
+#include "game/content/battle/QuickFight.h"
+#include "game/content/sim/SimBot.h"
+#include "game/core/ConfigDataManager.h"
+#include "game/match/GameManager.h"
+#include "game/match/InGameBanners.h"
+#include "game/match/InGameManager.h"
+
+namespace {
+
+std::atomic<long long> gLiveBytes{0};
+
+constexpr int kOpponents = GameManager::kSurvivalDefeatsToWin + 1;
+constexpr int kFightFrames = 30 * 20;     // twenty seconds with each opponent
+constexpr int kArrivalFrames = 30 * 60;   // at most a minute for the next opponent to come in
+constexpr int kBotAiRow = 7;
+constexpr std::uint64_t kSeed = 5;
+
+class SurvivalRun {
+public:
+    SurvivalRun() {
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+        const auto dir = std::filesystem::temp_directory_path() / "auraduel-bench-survival";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::DataDirectory::SetRoot(dir);
+        engine::PlayerPrefs::ResetForTests();
+        engine::Resources::SetContentRoot(AURA_TEST_CONTENT_DIR);
+        engine::VirtualInput::Reset();
+        engine::Random::InitState(kSeed);
+        engine::InstallEngineSystems(world_);
+        content::InstallGame(world_);
+        engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);  // past the first-fight help
+        content::QuickFightMatch match;
+        match.mode = GameMode::SURVIVAL;
+        match.player = 0;
+        match.npc = 1;
+        match.difficulty = GameDifficult::MEDIUM;
+        content::QuickFight::Start(world_, match);
+        world_.AddSystem(engine::FramePhase::PlatformEvents, [this] { Drive(); });
+    }
+
+    ~SurvivalRun() { engine::Services::ResetToDefaults(); }
+
+    // The opponent now fighting, once it differs from `previous`; null if none came in time.
+    BaseCharacter* NextOpponent(const BaseCharacter* previous) {
+        for (int frame = 0; frame < kArrivalFrames; ++frame) {
+            if (BaseCharacter* opponent = Opponent(); opponent && opponent != previous && !opponent->isDead()) return opponent;
+            world_.Step();
+        }
+        return nullptr;
+    }
+
+    void Fight(int frames) {
+        for (int frame = 0; frame < frames; ++frame) world_.Step();
+    }
+
+private:
+    static BaseCharacter* Opponent() {
+        InGameManager* battle = InGameManager::Current();
+        return battle && battle->fightStarted() ? battle->npcP2.Get() : nullptr;
+    }
+
+    void Drive() {
+        InGameManager* battle = InGameManager::Current();
+        if (!battle || !battle->fightStarted()) return;
+        BaseCharacter* self = battle->playerP1.Get();
+        BaseCharacter* opponent = battle->npcP2.Get();
+        if (!self || !opponent || opponent->isDead()) return;
+        if (!bot_) {
+            const ConfigAIRecord* row = ConfigDataManager::configAI->GetRecord(TableKey(kBotAiRow));
+            if (!row) return;
+            bot_.emplace(*row, kSeed);
+            self->trainingMode = true;
+        }
+        SimBot::Apply(bot_->Decide(*self, *opponent));
+    }
+
+    engine::World world_;
+    std::optional<SimBot> bot_;
+};
+
+// The live heap in each fight of one run, and once the run's world is gone.
+struct RunMemory {
+    std::vector<long long> live;
+    long long after = 0;
+    bool ok = false;
+};
+
+RunMemory PlayRun() {
+    RunMemory memory;
+    {
+        SurvivalRun run;
+        const BaseCharacter* previous = nullptr;
+        for (int i = 0; i < kOpponents; ++i) {
+            BaseCharacter* opponent = run.NextOpponent(previous);
+            if (!opponent) return memory;
+            run.Fight(kFightFrames);
+            memory.live.push_back(gLiveBytes.load());
+            previous = opponent;
+            opponent->SetHP(0);
+        }
+    }
+    memory.after = gLiveBytes.load();
+    memory.ok = true;
+    return memory;
+}
+
+// Two runs against the same five opponents: the first meets their content for the first time
+// (records, the energy colours of their skills), the second shows what a run itself keeps.
+void BM_SurvivalRunMemory(benchmark::State& state) {
+    RunMemory first;
+    RunMemory second;
+    for (auto _ : state) {
+        first = PlayRun();
+        second = PlayRun();
+        if (!first.ok || !second.ok) {
+            state.SkipWithError("the next survival opponent never came in");
+            return;
+        }
+    }
+    constexpr double kKiB = 1024.0;
+    auto kib = [&](long long bytes) { return static_cast<double>(bytes) / kKiB; };
+    state.counters["live_kib_first_fight"] = kib(first.live.front());
+    state.counters["growth_kib_first_run"] = kib(first.live.back() - first.live[1]);
+    state.counters["growth_kib_second_run"] = kib(second.live.back() - second.live[1]);
+    state.counters["kept_kib_between_runs"] = kib(second.after - first.after);
+}
+
+}  // namespace
+
+// Replacements of every plain form of the global allocation functions that keep the live total:
+// each block counts with the size the allocator really gave it.
+namespace {
+void* TrackedAlloc(std::size_t size) noexcept {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p) gLiveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+void* TrackedAllocOrThrow(std::size_t size) {
+    if (void* p = TrackedAlloc(size)) return p;
+    throw std::bad_alloc();
+}
+void TrackedFree(void* p) noexcept {
+    if (!p) return;
+    gLiveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return TrackedAllocOrThrow(size); }
+void* operator new[](std::size_t size) { return TrackedAllocOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return TrackedAlloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return TrackedAlloc(size); }
+void operator delete(void* p) noexcept { TrackedFree(p); }
+void operator delete[](void* p) noexcept { TrackedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { TrackedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { TrackedFree(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { TrackedFree(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { TrackedFree(p); }
+
+BENCHMARK(BM_SurvivalRunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
