@@ -61,9 +61,10 @@ std::string FighterName(int slot) {
 InGameManager::InGameManager() = default;
 InGameManager::~InGameManager() = default;
 
-InGameManager* InGameManager::Current() { return engine::FindObjectOfType<InGameManager>(); }
+InGameManager* InGameManager::Current() { return current_.Get(); }
 
 void InGameManager::Awake() {
+    current_ = this;
     engine::GameObject* poolObject = gameObject().AddChild(InGameManager::kEffectPoolObject);
     poolObject->transform().SetLocalPosition(glm::vec3(0.0f));
     poolObject->transform().SetLocalScale(glm::vec3(1.0f));
@@ -75,6 +76,7 @@ void InGameManager::Awake() {
 
 void InGameManager::OnDestroy() {
     if (&MatchReferee::Current() == referee_.get()) MatchReferee::Install(nullptr);
+    if (current_.Get() == this) current_.Reset();
 }
 
 void InGameManager::OnEnable() { SerNewEnemy = true; }

@@ -49,6 +49,7 @@ public:
     ~InGameManager() override;
 
     // The controller of the running battle, or null outside a battle (never creates one).
+    // Kept from its wake-up, so asking every frame costs no search.
     static InGameManager* Current();
 
     // Builds the arena and both fighters and makes them each other's opponents.
@@ -87,5 +88,6 @@ private:
 
     std::unique_ptr<BattleReferee> referee_;
     bool fightStarted_ = false;
+    static inline engine::Ref<InGameManager> current_;
     int openings_ = 0;
 };
