@@ -66,8 +66,13 @@ void Hub::SetHp(float hp_, float maxhp, float hp) {
 void Hub::SetMana(float mana_, float maxki) {
     kiFill_ = mana_;
     if (engine::Image* image = IMG_KI.Get()) image->SetFillAmount(mana_);
+    const int ki = RoundHalfEven(mana_ * maxki);
+    const int maxKi = static_cast<int>(maxki);
+    if (ki == shownKi_ && maxKi == shownMaxKi_) return;
+    shownKi_ = ki;
+    shownMaxKi_ = maxKi;
     kiText_.clear();
-    fmt::format_to(std::back_inserter(kiText_), "{}/{}", RoundHalfEven(mana_ * maxki), static_cast<int>(maxki));
+    fmt::format_to(std::back_inserter(kiText_), "{}/{}", ki, maxKi);
     if (engine::Text* text = KiTxt.Get()) text->SetText(kiText_);
 }
 

@@ -70,6 +70,10 @@ private:
     float kiFill_ = 0.0f;
     std::string hpText_;
     std::string kiText_;
+    // The KI numbers the text shows: KI moves every frame while charging, the text only when
+    // a whole number changes.
+    int shownKi_ = -1;
+    int shownMaxKi_ = -1;
     std::string nameText_;
     std::shared_ptr<engine::Sprite> avatar_;
 };

@@ -125,9 +125,15 @@ engine::Sequence InGameBanners::Fight() {
 engine::Sequence InGameBanners::Clock() {
     times_ = kStoryClockSeconds;
     clockRunning_ = true;
+    int shownSecond = -1;
     while (times_ >= 0.0 && !InGameGUI::PauseTime) {
         times_ -= engine::Time::deltaTime();  // a stopped game (time scale 0) stops the clock
-        if (engine::Text* text = TimeOut.Get()) text->SetText(ClockText(static_cast<float>(std::max(times_ + kClockTolerance, 0.0))));
+        // The text changes once a second; it is written only then.
+        const float shown = static_cast<float>(std::max(times_ + kClockTolerance, 0.0));
+        if (const int second = static_cast<int>(shown); second != shownSecond) {
+            shownSecond = second;
+            if (engine::Text* text = TimeOut.Get()) text->SetText(ClockText(shown));
+        }
         if (times_ <= kWarningSeconds + kClockTolerance) {
             if (InGameGUI* hud = InGameGUI::Current()) SetActive(hud->Warning, true);
         }
