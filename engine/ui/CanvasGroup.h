@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -10,6 +12,9 @@ namespace engine {
 /// stops the groups above from counting.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha() const { return alpha_; }
     /// Clamped to 0..1.
     void SetAlpha(float alpha);
@@ -29,6 +34,10 @@ public:
     static Effect EffectOn(const class GameObject& object);
 
 private:
+    // Every group there is: buttons ask for their effect every frame, and a scan of these few
+    // beats searching each object up the tree for one.
+    static std::vector<CanvasGroup*>& All();
+
     float alpha_ = 1.f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

@@ -57,7 +57,7 @@ void GhostEffect::SpawnPart() {
     glm::vec3 scale = part->transform().localScale();
     scale.x = facing.x < 0.0f ? -std::abs(scale.x) : std::abs(scale.x);
     part->transform().SetLocalScale(scale);
-    parts_.push_back(Part{part, 0});
+    parts_.push_back(Part{part, part->GetComponentInChildren<engine::ShapeRenderer>(), 0});
 }
 
 void GhostEffect::AgeParts() {
@@ -75,8 +75,7 @@ void GhostEffect::AgeParts() {
 void GhostEffect::Retint() {
     ghostList.clear();
     for (const Part& part : parts_) {
-        engine::GameObject* object = part.object.Get();
-        auto* shape = object ? object->GetComponentInChildren<engine::ShapeRenderer>() : nullptr;
+        engine::ShapeRenderer* shape = part.object ? part.shape.Get() : nullptr;
         if (!shape) continue;
         const float life = 1.0f - static_cast<float>(part.age) / static_cast<float>(destroyFrame);
         shape->SetColor(color.WithAlpha(alpha * life));

@@ -46,7 +46,8 @@ public:
 private:
     struct Part {
         engine::Ref<engine::GameObject> object;
-        int age = 0;  // frames since it was left behind
+        engine::Ref<engine::ShapeRenderer> shape;  // found once, when it is left behind
+        int age = 0;                               // frames since it was left behind
     };
     void SpawnPart();
     void AgeParts();
