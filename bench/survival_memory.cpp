@@ -9,104 +9,46 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
-#include <optional>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/World.h"
-#include "engine/files/DataDirectory.h"
-#include "engine/input/VirtualInput.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/Resources.h"
-#include "engine/runtime/EngineSystems.h"
-#include "engine/services/Services.h"
+#include "bench/support/BotFight.h"
 #include "game/combat/BaseCharacter.h"
-#include "game/content/GameContent.h"
-#include "game/content/battle/QuickFight.h"
-#include "game/content/sim/SimBot.h"
-#include "game/core/ConfigDataManager.h"
 #include "game/match/GameManager.h"
-#include "game/match/InGameBanners.h"
-#include "game/match/InGameManager.h"
 
 namespace {
 
 std::atomic<long long> gLiveBytes{0};
 
 constexpr int kOpponents = GameManager::kSurvivalDefeatsToWin + 1;
-constexpr int kFightFrames = 30 * 20;     // twenty seconds with each opponent
-constexpr int kArrivalFrames = 30 * 60;   // at most a minute for the next opponent to come in
-constexpr int kBotAiRow = 7;
-constexpr std::uint64_t kSeed = 5;
+constexpr int kFightFrames = 30 * 20;    // twenty seconds with each opponent
+constexpr int kArrivalFrames = 30 * 60;  // at most a minute for the next opponent to come in
 
-class SurvivalRun {
-public:
-    SurvivalRun() {
-        engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        const auto dir = std::filesystem::temp_directory_path() / "auraduel-bench-survival";
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataDirectory::SetRoot(dir);
-        engine::PlayerPrefs::ResetForTests();
-        engine::Resources::SetContentRoot(AURA_TEST_CONTENT_DIR);
-        engine::VirtualInput::Reset();
-        engine::Random::InitState(kSeed);
-        engine::InstallEngineSystems(world_);
-        content::InstallGame(world_);
-        engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);  // past the first-fight help
-        content::QuickFightMatch match;
-        match.mode = GameMode::SURVIVAL;
-        match.player = 0;
-        match.npc = 1;
-        match.difficulty = GameDifficult::MEDIUM;
-        content::QuickFight::Start(world_, match);
-        world_.AddSystem(engine::FramePhase::PlatformEvents, [this] { Drive(); });
-    }
+bench::BotFight::Options Survival() {
+    bench::BotFight::Options options;
+    options.match.mode = GameMode::SURVIVAL;
+    options.match.player = 0;
+    options.match.npc = 1;
+    options.match.difficulty = GameDifficult::MEDIUM;
+    options.botAiRow = 7;
+    options.seed = 5;
+    options.truce = bench::BotFight::Truce::PlayerOnly;
+    options.dataDirName = "auraduel-bench-survival";
+    return options;
+}
 
-    ~SurvivalRun() { engine::Services::ResetToDefaults(); }
-
-    // The opponent now fighting, once it differs from `previous`; null if none came in time.
-    BaseCharacter* NextOpponent(const BaseCharacter* previous) {
-        for (int frame = 0; frame < kArrivalFrames; ++frame) {
-            if (BaseCharacter* opponent = Opponent(); opponent && opponent != previous && !opponent->isDead()) return opponent;
-            world_.Step();
+// The opponent now fighting, once it differs from `previous`; null if none came in time.
+BaseCharacter* NextOpponent(bench::BotFight& run, const BaseCharacter* previous) {
+    for (int frame = 0; frame < kArrivalFrames; ++frame) {
+        if (BaseCharacter* opponent = bench::BotFight::Opponent(); opponent && opponent != previous && !opponent->isDead()) {
+            return opponent;
         }
-        return nullptr;
+        run.Step();
     }
-
-    void Fight(int frames) {
-        for (int frame = 0; frame < frames; ++frame) world_.Step();
-    }
-
-private:
-    static BaseCharacter* Opponent() {
-        InGameManager* battle = InGameManager::Current();
-        return battle && battle->fightStarted() ? battle->npcP2.Get() : nullptr;
-    }
-
-    void Drive() {
-        InGameManager* battle = InGameManager::Current();
-        if (!battle || !battle->fightStarted()) return;
-        BaseCharacter* self = battle->playerP1.Get();
-        BaseCharacter* opponent = battle->npcP2.Get();
-        if (!self || !opponent || opponent->isDead()) return;
-        if (!bot_) {
-            const ConfigAIRecord* row = ConfigDataManager::configAI->GetRecord(TableKey(kBotAiRow));
-            if (!row) return;
-            bot_.emplace(*row, kSeed);
-            self->trainingMode = true;
-        }
-        SimBot::Apply(bot_->Decide(*self, *opponent));
-    }
-
-    engine::World world_;
-    std::optional<SimBot> bot_;
-};
+    return nullptr;
+}
 
 // The live heap in each fight of one run, and once the run's world is gone.
 struct RunMemory {
@@ -118,12 +60,12 @@ struct RunMemory {
 RunMemory PlayRun() {
     RunMemory memory;
     {
-        SurvivalRun run;
+        bench::BotFight run(Survival());
         const BaseCharacter* previous = nullptr;
         for (int i = 0; i < kOpponents; ++i) {
-            BaseCharacter* opponent = run.NextOpponent(previous);
+            BaseCharacter* opponent = NextOpponent(run, previous);
             if (!opponent) return memory;
-            run.Fight(kFightFrames);
+            for (int frame = 0; frame < kFightFrames; ++frame) run.Step();
             memory.live.push_back(gLiveBytes.load());
             previous = opponent;
             opponent->SetHP(0);

@@ -262,25 +262,13 @@ void SimBot::ThinkIdle(const Frame& f) {
     const CharacterInfo& form = self.currentPowerData();
     switch (task_) {
         case Task::Atk:
-            if (f.distance < row_.melee_range) {
-                Delay(Atk, row_.action_delay);
-            } else {
-                StickToward(self);
-            }
+            PressWithin(f, Atk, row_.melee_range);
             break;
         case Task::StrongAtk:
-            if (f.distance < row_.strong_atk_range) {
-                Delay(Dask, row_.action_delay);
-            } else {
-                StickToward(self);
-            }
+            PressWithin(f, Dask, row_.strong_atk_range);
             break;
         case Task::Counter:
-            if (f.distance < row_.melee_range) {
-                Delay(Punch, row_.action_delay);
-            } else {
-                StickToward(self);
-            }
+            PressWithin(f, Punch, row_.melee_range);
             break;
         case Task::UltimateMove:
             if (self.KI() >= form.ultimateMoveData.kiCost) {
@@ -425,6 +413,14 @@ bool SimBot::AnswerAlerts(const Frame& f, bool charging) {
         }
     }
     return false;
+}
+
+void SimBot::PressWithin(const Frame& f, Button button, float range) {
+    if (f.distance < range) {
+        Delay(button, row_.action_delay);
+    } else {
+        StickToward(f.self);
+    }
 }
 
 void SimBot::ThinkMove(const Frame& f) {

@@ -82,6 +82,8 @@ private:
     // One decision per state of the bot's fighter.
     void ThinkIdle(const Frame& f);
     void ThinkMove(const Frame& f);
+    // Presses the button after the reaction delay once within range, else closes in.
+    void PressWithin(const Frame& f, Button button, float range);
     void ThinkCharge(const Frame& f);
     void ThinkBlock(const Frame& f);
     void ThinkCombo(const Frame& f);
