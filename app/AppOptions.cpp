@@ -1,9 +1,11 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <filesystem>
 
-bool ParseScreenshotSpecs(AppOptions& options, std::string& error) {
-    for (const std::string& spec : options.screenshotSpecs) {
+bool ParseScreenshotSpecs(const std::vector<std::string>& specs, std::vector<engine::ScreenshotRequest>& out,
+                          std::string& error) {
+    for (const std::string& spec : specs) {
         const size_t eq = spec.find('=');
         std::int64_t frame = 0;
         const char* end = spec.data() + (eq == std::string::npos ? spec.size() : eq);
@@ -12,7 +14,29 @@ bool ParseScreenshotSpecs(AppOptions& options, std::string& error) {
             error = "--screenshot \"" + spec + "\" is not FRAME=FILE.png with a frame number from 1";
             return false;
         }
-        options.screenshots.push_back({frame, spec.substr(eq + 1)});
+        out.push_back({frame, spec.substr(eq + 1)});
+    }
+    return true;
+}
+
+bool ParseScreenshotSpecs(AppOptions& options, std::string& error) {
+    return ParseScreenshotSpecs(options.screenshotSpecs, options.screenshots, error);
+}
+
+bool CheckRecordFile(const std::string& file, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(file, ec);
+    if (ec || file.empty()) {
+        error = "--record \"" + file + "\" is not a file path";
+        return false;
+    }
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "--record \"" + file + "\" is a folder, not a file";
+        return false;
+    }
+    if (!std::filesystem::is_directory(path.parent_path(), ec)) {
+        error = "--record \"" + file + "\": the folder " + path.parent_path().string() + " does not exist";
+        return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/GameRunner.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -18,6 +21,9 @@
 #include "game/content/GameContent.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/content/battle/QuickFight.h"
+#include "game/content/sim/ReplayFile.h"
+#include "game/content/sim/ReplayVerifier.h"
+#include "game/content/sim/SimFight.h"
 
 namespace {
 
@@ -26,17 +32,63 @@ std::filesystem::path ContentRoot(const AppOptions& options) {
     return AURA_DEFAULT_CONTENT_DIR;
 }
 
-}  // namespace
+// Exit status when the fight to record was not saved.
+constexpr int kNotRecorded = 1;
 
-int RunGame(const AppOptions& options) {
-    const std::filesystem::path dataRoot = options.dataDir.empty() ? engine::DataDirectory::DefaultRoot()
-                                                                   : std::filesystem::path(options.dataDir);
+// The recorded fight as played: the match it started with and what the controls read.
+content::SimFightSetup RecordedSetup(const AppOptions& options) {
+    content::SimFightSetup setup;
+    setup.match = content::QuickFight::Parse(options.quickFight).match;
+    setup.playerAiRow = -1;  // a person, not a bot, plays the player's side
+    setup.npcAiRow = -1;     // drawn for the difficulty, from the seed
+    setup.seed = *options.seed;
+    setup.liveInput = true;
+    setup.maxFrames = content::Replay::kMaxFrames;
+    return setup;
+}
+
+// Ends the recording (the fight is over, or the game is quitting in the middle of it) and saves
+// what was played. Returns the exit status.
+int SaveRecording(content::SimFight& fight, const content::SimFightSetup& setup, const AppOptions& options) {
+    content::SimFightRecord record;
+    record.setup = setup;
+    record.result = fight.Finish();
+    if (!record.result.ok) {
+        std::fprintf(stderr, "auraduel: --record: nothing was recorded: %s\n", record.result.error.c_str());
+        return kNotRecorded;
+    }
+    record.setup.match.npc = record.result.firstNpc;
+    record.npcAiRow = record.result.firstNpcAiRow;
+    const std::uint64_t checksum = content::ReplayFile::ContentChecksum(engine::Resources::contentRoot());
+    const content::ReplayWrite written = content::ReplayFile::Write(options.recordFile, content::ReplayVerifier::FromFight(record, checksum));
+    if (!written.ok) {
+        std::fprintf(stderr, "auraduel: --record: the replay was not saved: %s\n", written.error.c_str());
+        return kNotRecorded;
+    }
+    engine::Log::Infof("recording: {} frames of the fight saved to {}{}", record.result.frames, options.recordFile,
+                       record.result.decided ? "" : " (stopped before the fight was decided)");
+    return 0;
+}
+
+// Plays the game with its data in `dataRoot`; the player's own data directory is `playerRoot`.
+int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, const std::filesystem::path& playerRoot) {
+    const bool recording = !options.recordFile.empty();
     if (const auto r = engine::DataDirectory::SetRoot(dataRoot); !r.ok) {
         std::fprintf(stderr, "auraduel: cannot use the data directory: %s\n", r.error.c_str());
         return 1;
     }
     engine::Log::SetFile(engine::DataDirectory::Root() / "auraduel.log");
     engine::Resources::SetContentRoot(ContentRoot(options));
+    if (recording) {
+        engine::Log::Infof("recording to {}: this fight is played on a fresh throwaway profile (your saves and "
+                           "preferences in {} are not used or changed), without adverts or the pause button",
+                           options.recordFile, playerRoot.string());
+        std::error_code ec;
+        const std::filesystem::path bindings = playerRoot / engine::KeyBindings::kFileName;
+        if (std::filesystem::is_regular_file(bindings, ec)) {
+            std::filesystem::copy_file(bindings, dataRoot / engine::KeyBindings::kFileName, ec);
+        }
+    }
     engine::PlayerPrefs::Load();
     engine::Random::InitState(*options.seed);
 
@@ -76,11 +128,29 @@ int RunGame(const AppOptions& options) {
             script.Install(world);
         }
 
-        if (!options.headless) content::BattleContent::InstallDesktopAdverts();
+        if (!options.headless && !recording) content::BattleContent::InstallDesktopAdverts();
         content::InstallGame(world);
-        if (!options.quickFight.empty()) content::QuickFight::Start(world, content::QuickFight::Parse(options.quickFight).match);
-        world.Run(options.frames ? *options.frames : -1);
+        const content::SimFightSetup recordSetup = recording ? RecordedSetup(options) : content::SimFightSetup{};
+        std::unique_ptr<content::SimFight> recorder;
+        if (recording) {
+            recorder = std::make_unique<content::SimFight>(world, recordSetup);
+        } else if (!options.quickFight.empty()) {
+            content::QuickFight::Start(world, content::QuickFight::Parse(options.quickFight).match);
+        }
+        const std::int64_t frames = options.frames ? *options.frames : -1;
+        int recordStatus = 0;
+        for (std::int64_t i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
+            if (!recorder) {
+                world.Step();
+            } else if (!recorder->Step()) {
+                recordStatus = SaveRecording(*recorder, recordSetup, options);
+                recorder.reset();
+            }
+        }
+        if (recorder) recordStatus = SaveRecording(*recorder, recordSetup, options);
+        recorder.reset();
         if (!script.error().empty()) status = 3;
+        if (status == 0) status = recordStatus;
     }
     if (const auto r = engine::PlayerPrefs::Shutdown(); !r.ok) {
         engine::Log::Errorf("preferences could not be saved: {}", r.error);
@@ -88,5 +158,23 @@ int RunGame(const AppOptions& options) {
     }
     platform->Close();
     engine::Services::ResetToDefaults();  // no service thread may outlive the game
+    return status;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    const std::filesystem::path playerRoot = options.dataDir.empty() ? engine::DataDirectory::DefaultRoot()
+                                                                     : std::filesystem::path(options.dataDir);
+    if (options.recordFile.empty()) return PlayGame(options, playerRoot, playerRoot);
+    // A recorded fight must replay the same anywhere, so it is played the way the sim plays one:
+    // on a fresh profile in a throwaway data directory. The player's own saves and preferences
+    // are neither read nor written; only their key bindings are carried over.
+    const std::filesystem::path throwaway =
+        std::filesystem::temp_directory_path() / ("auraduel-record-" + std::to_string(::getpid()));
+    std::error_code ec;
+    std::filesystem::remove_all(throwaway, ec);  // what a crashed run of the same id left
+    const int status = PlayGame(options, throwaway, playerRoot);
+    std::filesystem::remove_all(throwaway, ec);
     return status;
 }

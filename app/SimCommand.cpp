@@ -62,6 +62,12 @@ bool PrepareThrowawayRun(const std::string& contentDir, std::filesystem::path& d
     return true;
 }
 
+int RemoveThrowawayRun(const std::filesystem::path& dataDir, int status) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    return status;
+}
+
 CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
     CLI::App* sim = cli.add_subcommand("sim", "Computer against computer, headless: many fights and a win-rate table");
     sim->add_option("--fighters", options.fighters, "Roster slots (e.g. 0,3,5), or all for a round-robin");
@@ -106,12 +112,13 @@ int RunSimCommand(const SimCommandOptions& options) {
     std::string error;
     if (sim.fighters.empty()) {
         sim.fighters = content::SimRunner::PlayableFighters(error);
-        if (!error.empty()) return BadArgument(error);
+        if (!error.empty()) return RemoveThrowawayRun(dataDir, BadArgument(error));
     } else {
         const std::vector<int> playable = content::SimRunner::PlayableFighters(error);
         for (const int slot : sim.fighters) {
             if (std::find(playable.begin(), playable.end(), slot) == playable.end()) {
-                return BadArgument("--fighters: slot " + std::to_string(slot) + " is not a playable fighter");
+                return RemoveThrowawayRun(dataDir,
+                                          BadArgument("--fighters: slot " + std::to_string(slot) + " is not a playable fighter"));
             }
         }
     }
@@ -124,8 +131,7 @@ int RunSimCommand(const SimCommandOptions& options) {
                      std::string(static_cast<size_t>(kBarWidth - filled), ' ').c_str(), done, total);
         if (done == total) std::fprintf(stderr, "\n");
     });
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
+    RemoveThrowawayRun(dataDir, 0);
     if (!report.ok) {
         std::fprintf(stderr, "auraduel sim: %s\n", report.error.c_str());
         return 1;
@@ -155,6 +161,7 @@ int RunSimCommand(const SimCommandOptions& options) {
                                      {"seconds", f.result.frames * kSecondsPerFrame},
                                      {"player_hp", f.result.playerHP},
                                      {"npc_hp", f.result.npcHP}});
+            if (sim.mode == GameMode::SURVIVAL) out["fights"].back()["opponents_beaten"] = f.result.opponentsBeaten;
         }
         for (const content::SimTally& t : report.byFighter) {
             out["by_fighter"].push_back({{"slot", t.key}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
@@ -168,10 +175,13 @@ int RunSimCommand(const SimCommandOptions& options) {
     }
     for (size_t i = 0; i < report.fights.size(); ++i) {
         const content::SimFightRecord& f = report.fights[i];
-        std::printf("fight %zu: P1 slot %d (AI %d) vs P2 slot %d (AI %d): %s wins%s after %.1f s, HP left %d / %d\n",
+        const std::string survival =
+            sim.mode == GameMode::SURVIVAL ? ", " + std::to_string(f.result.opponentsBeaten) + " opponents beaten" : "";
+        std::printf("fight %zu: P1 slot %d (AI %d) vs P2 slot %d (AI %d): %s wins%s after %.1f s, HP left %d / %d%s\n",
                     i + 1, f.setup.match.player, f.setup.playerAiRow, f.setup.match.npc, f.npcAiRow,
                     f.result.playerWon ? "P1" : "P2", f.result.decided ? "" : " on HP (time up)",
-                    f.result.frames * kSecondsPerFrame, std::max(0, f.result.playerHP), std::max(0, f.result.npcHP));
+                    f.result.frames * kSecondsPerFrame, std::max(0, f.result.playerHP), std::max(0, f.result.npcHP),
+                    survival.c_str());
     }
     std::printf("win rate by fighter:\n");
     for (const content::SimTally& t : report.byFighter) {

@@ -32,3 +32,5 @@ int RunSimCommand(const SimCommandOptions& options);
 // (returned, for the caller to remove) and the content root. Prints the reason and returns false
 // when the temporary folder cannot be used.
 bool PrepareThrowawayRun(const std::string& contentDir, std::filesystem::path& dataDir, const char* command);
+// Removes the throwaway data directory; returns `status` (so an early return can pass through it).
+int RemoveThrowawayRun(const std::filesystem::path& dataDir, int status);

@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
     cli.add_option("--quick-fight", options.quickFight,
                    "MODE,P1,P2,DIFFICULTY: straight into a fight (VERSUS, SURVIVAL or TRANING; roster slots; "
                    "EASY, MEDIUM, HARD or HELL)");
+    cli.add_option("--record", options.recordFile,
+                   "FILE: save the first fight played as a replay. A recorded fight is played on a fresh "
+                   "throwaway profile (your saves and preferences are neither used nor changed), without "
+                   "adverts, the first-fight help or the pause button, seeded by --seed");
     SimCommandOptions simOptions;
     CLI::App* sim = AddSimCommand(cli, simOptions);
     ReplayCommandOptions replayOptions;
@@ -64,6 +68,16 @@ int main(int argc, char** argv) {
         const content::QuickFightParse parsed = content::QuickFight::Parse(options.quickFight);
         if (!parsed.ok) {
             std::fprintf(stderr, "auraduel: %s (see --help)\n", parsed.error.c_str());
+            return 2;
+        }
+    }
+    if (!options.recordFile.empty()) {
+        if (options.quickFight.empty()) {
+            std::fprintf(stderr, "auraduel: --record needs a fight to record: give --quick-fight with --headless (see --help)\n");
+            return 2;
+        }
+        if (!CheckRecordFile(options.recordFile, error)) {
+            std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
             return 2;
         }
     }

@@ -58,6 +58,7 @@ void VirtualInput::SetButton(InputSource source, InputId button, bool held) {
 float VirtualInput::GetAxis(InputId axis) {
     if (!axis.valid()) return 0.f;
     const Control& c = controls_[static_cast<size_t>(axis.index)];
+    if (c.axisOverridden) return c.axisOverride;
     float best = 0.f;
     for (float v : c.axis) {
         if (std::fabs(v) > std::fabs(best)) best = v;
@@ -66,15 +67,35 @@ float VirtualInput::GetAxis(InputId axis) {
 }
 
 bool VirtualInput::GetButton(InputId button) {
-    return button.valid() && controls_[static_cast<size_t>(button.index)].heldBy != 0;
+    if (!button.valid()) return false;
+    const Control& c = controls_[static_cast<size_t>(button.index)];
+    return c.buttonOverridden ? c.buttonOverride.held : c.heldBy != 0;
 }
 
 bool VirtualInput::GetButtonDown(InputId button) {
-    return button.valid() && controls_[static_cast<size_t>(button.index)].down;
+    if (!button.valid()) return false;
+    const Control& c = controls_[static_cast<size_t>(button.index)];
+    return c.buttonOverridden ? c.buttonOverride.down : c.down;
 }
 
 bool VirtualInput::GetButtonUp(InputId button) {
-    return button.valid() && controls_[static_cast<size_t>(button.index)].up;
+    if (!button.valid()) return false;
+    const Control& c = controls_[static_cast<size_t>(button.index)];
+    return c.buttonOverridden ? c.buttonOverride.up : c.up;
+}
+
+void VirtualInput::OverrideButton(InputId button, ButtonState state) {
+    if (!button.valid()) return;
+    Control& c = controls_[static_cast<size_t>(button.index)];
+    c.buttonOverridden = true;
+    c.buttonOverride = state;
+}
+
+void VirtualInput::OverrideAxis(InputId axis, float value) {
+    if (!axis.valid()) return;
+    Control& c = controls_[static_cast<size_t>(axis.index)];
+    c.axisOverridden = true;
+    c.axisOverride = std::clamp(value, -1.f, 1.f);
 }
 
 void VirtualInput::ReleaseAll(InputSource source) {
@@ -91,6 +112,8 @@ void VirtualInput::Latch() {
         c.up = c.releasedSinceLatch;
         c.pressedSinceLatch = false;
         c.releasedSinceLatch = false;
+        c.buttonOverridden = false;
+        c.axisOverridden = false;
     }
 }
 

@@ -51,7 +51,19 @@ public:
     /// Releases everything one source holds (a controller unplugged, the window losing focus).
     static void ReleaseAll(InputSource source);
 
-    /// The frame's input step: latches went-down / went-up flags for this frame.
+    /// What a button reads in this frame.
+    struct ButtonState {
+        bool held = false;
+        bool down = false;
+        bool up = false;
+    };
+    /// Makes a button read exactly this state until the next input step, whatever the sources
+    /// hold (a replay playing back what a recorded frame read). The sources keep their own state.
+    static void OverrideButton(InputId button, ButtonState state);
+    /// Makes an axis read exactly this value (clamped to [-1, 1]) until the next input step.
+    static void OverrideAxis(InputId axis, float value);
+
+    /// The frame's input step: latches went-down / went-up flags for this frame and ends overrides.
     static void Latch();
     /// Releases every control and zeroes every axis; registered names and their ids stay.
     static void Reset();
@@ -67,6 +79,10 @@ private:
         bool releasedSinceLatch = false;
         bool down = false;
         bool up = false;
+        bool buttonOverridden = false;
+        ButtonState buttonOverride;
+        bool axisOverridden = false;
+        float axisOverride = 0.f;
     };
 
     static std::array<Control, kMaxControls> controls_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs `auraduel sim` the way a designer would: a short round-robin in text and JSON, the same
-# seed giving the same table, and wrong arguments refused in one line with status 2.
+# seed giving the same table, a survival run saying how many opponents fell, and wrong arguments
+# refused in one line with status 2.
 # Usage: sim_cli.sh <auraduel-binary>
 set -euo pipefail
 
@@ -27,6 +28,12 @@ cmp -s "$work/a.txt" "$work/b.txt" || fail "the same seed printed a different ta
 "$binary" sim --fighters 0,3 --fights 1 --json >"$work/c.json"
 python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert len(d["fights"])==1 and d["fights"][0]["winner"] in ("player","npc")' \
     "$work/c.json" || fail "the JSON output is not one fight"
+
+"$binary" sim --mode SURVIVAL --fighters 0,3 --fights 1 --player-ai 7 --npc-ai 0 >"$work/s.txt" || fail "survival sim exited $?"
+grep -Eq '^fight 1: .*, [0-9]+ opponents beaten$' "$work/s.txt" || fail "the survival line does not say how many were beaten"
+"$binary" sim --mode SURVIVAL --fighters 0,3 --fights 1 --player-ai 7 --npc-ai 0 --json >"$work/s.json"
+python3 -c 'import json,sys; f=json.load(open(sys.argv[1]))["fights"][0]; assert 0 <= f["opponents_beaten"] <= 5' \
+    "$work/s.json" || fail "the survival JSON has no opponents_beaten"
 
 for bad in "--mode ARCADE" "--difficulty IMPOSSIBLE" "--fighters 0,x" "--fighters 999" "--fights 0"; do
     set +e

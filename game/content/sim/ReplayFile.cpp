@@ -1,13 +1,15 @@
 #include "game/content/sim/ReplayFile.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "engine/files/DataDirectory.h"
-#include "game/content/sim/SimBot.h"
 
 namespace content {
 namespace {
@@ -15,8 +17,7 @@ namespace {
 constexpr const char* kMagic = "auraduel-replay";
 constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
 constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-// A fight longer than this many frames is not one the game plays (an hour at 30 frames a second).
-constexpr std::uint64_t kMaxFrames = 30ull * 3600;
+constexpr std::uint64_t kMaxFrames = Replay::kMaxFrames;
 
 void MixBytes(std::uint64_t& hash, std::string_view bytes) {
     for (const char c : bytes) {
@@ -30,6 +31,36 @@ bool ReadNumber(std::string_view text, T& value, int base = 10) {
     if (text.empty()) return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// The shortest text that reads back to the same float: at most 15 characters ("-1.17549435e-38").
+void WriteFloat(std::ostringstream& out, float value) {
+    std::array<char, 32> text{};
+    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), value);
+    out.write(text.data(), written.ptr - text.data());
+}
+
+bool ReadAxis(std::string_view text, float& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // from_chars takes "nan" and "inf" too; a stick reads neither.
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= -1.f && value <= 1.f;
+}
+
+bool IsPlusZero(float value) { return std::bit_cast<std::uint32_t>(value) == 0; }
+
+// One "count*buttons[,horizontal,vertical]" item.
+bool ReadItem(std::string_view item, std::uint64_t& run, FightInputFrame& frame) {
+    const size_t star = item.find('*');
+    if (star == std::string_view::npos || !ReadNumber(item.substr(0, star), run) || run == 0) return false;
+    const std::string_view rest = item.substr(star + 1);
+    const size_t comma = rest.find(',');
+    if (!ReadNumber(rest.substr(0, comma), frame.buttons) || frame.buttons >= FightInput::kButtonBitsLimit) return false;
+    if (comma == std::string_view::npos) return true;
+    const std::string_view axes = rest.substr(comma + 1);
+    const size_t second = axes.find(',');
+    return second != std::string_view::npos && ReadAxis(axes.substr(0, second), frame.horizontal) &&
+           ReadAxis(axes.substr(second + 1), frame.vertical);
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -76,9 +107,16 @@ std::string ReplayFile::Format(const Replay& replay) {
     out << "frames " << replay.frames << '\n';
     out << "input";
     for (size_t i = 0; i < replay.input.size();) {
+        const FightInputFrame& frame = replay.input[i];
         size_t run = 1;
-        while (i + run < replay.input.size() && replay.input[i + run] == replay.input[i]) ++run;
-        out << ' ' << run << '*' << replay.input[i];
+        while (i + run < replay.input.size() && replay.input[i + run] == frame) ++run;
+        out << ' ' << run << '*' << frame.buttons;
+        if (!IsPlusZero(frame.horizontal) || !IsPlusZero(frame.vertical)) {
+            out << ',';
+            WriteFloat(out, frame.horizontal);
+            out << ',';
+            WriteFloat(out, frame.vertical);
+        }
         i += run;
     }
     out << '\n';
@@ -123,7 +161,8 @@ ReplayParse ReplayFile::Parse(std::string_view text, std::string_view source) {
     int difficulty = 0;
     if (words[2].size() != 5 || !ReadNumber(words[2][1], mode) || !ReadNumber(words[2][2], r.setup.match.player) ||
         !ReadNumber(words[2][3], r.setup.match.npc) || !ReadNumber(words[2][4], difficulty) || r.setup.match.player < 0 ||
-        r.setup.match.npc < 0 || (mode != static_cast<int>(GameMode::VERSUS) && mode != static_cast<int>(GameMode::SURVIVAL)) ||
+        r.setup.match.npc < 0 || (mode != static_cast<int>(GameMode::VERSUS) && mode != static_cast<int>(GameMode::SURVIVAL) &&
+         mode != static_cast<int>(GameMode::TRANING)) ||
         difficulty < static_cast<int>(GameDifficult::EASY) || difficulty > static_cast<int>(GameDifficult::HELL)) {
         return fail(2, "expected mode, player slot, opponent slot and difficulty");
     }
@@ -139,17 +178,27 @@ ReplayParse ReplayFile::Parse(std::string_view text, std::string_view source) {
     }
     for (size_t i = 1; i < words[6].size(); ++i) {
         const std::string_view item = words[6][i];
-        const size_t star = item.find('*');
         std::uint64_t run = 0;
-        std::uint32_t code = 0;
-        if (star == std::string_view::npos || !ReadNumber(item.substr(0, star), run) || run == 0 ||
-            !ReadNumber(item.substr(star + 1), code) || code >= SimBot::kCodeLimit) {
-            return fail(6, "item " + std::to_string(i) + " \"" + std::string(item) + "\" is not count*code");
+        FightInputFrame frame;
+        if (!ReadItem(item, run, frame)) {
+            return fail(6, "item " + std::to_string(i) + " \"" + std::string(item) +
+                               "\" is not count*buttons or count*buttons,horizontal,vertical (axes from -1 to 1)");
         }
-        if (r.input.size() + run > kMaxFrames) return fail(6, "more frames of input than a fight has");
-        r.input.insert(r.input.end(), run, code);
+        if (run > kMaxFrames - r.input.size()) return fail(6, "more frames of input than a fight has");
+        r.input.insert(r.input.end(), run, frame);
+    }
+    // A fight is recorded from its first frame to its last: one frame more when a fall ended it.
+    const size_t played = static_cast<size_t>(r.frames);
+    if (r.input.empty() || (r.input.size() != played && r.input.size() != played + 1)) {
+        return fail(6, std::to_string(r.input.size()) + " frames of input for a fight of " + std::to_string(r.frames) + " frames");
     }
     if (words[7].size() != 2 || !ReadNumber(words[7][1], r.finalHash, 16)) return fail(7, "not a state hash");
+    for (size_t i = kLineCount; i < lines.size(); ++i) {
+        if (!lines[i].empty()) {
+            result.error = std::string(source) + ": line " + std::to_string(i + 1) + ": text after the end of the replay";
+            return result;
+        }
+    }
     result.ok = true;
     return result;
 }
@@ -166,6 +215,7 @@ ReplayParse ReplayFile::Read(const std::filesystem::path& file) {
     const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(file));
     if (!text.ok) {
         ReplayParse result;
+        result.unreadable = true;
         result.error = text.error;
         return result;
     }

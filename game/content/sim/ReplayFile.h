@@ -10,21 +10,25 @@
 
 namespace content {
 
-// A recorded fight: the set-up it was played with, the content it was played on, the player's
-// input per frame and the state it ended in. Stored as short text lines; the input is run-length
-// encoded ("count*code" items).
+// A recorded fight: the set-up it was played with, the content it was played on, what the
+// player's controls read in each frame and the state it ended in. Stored as short text lines; the
+// input is run-length encoded: "count*buttons" items, or "count*buttons,horizontal,vertical" when
+// the stick is off centre, with the axes written so that they read back to the bit.
 struct Replay {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
+    // A fight longer than this many frames is not one the game plays (an hour at 30 frames a second).
+    static constexpr int kMaxFrames = 30 * 3600;
     SimFightSetup setup;  // replayInput is left empty; `input` holds the frames
     std::uint64_t contentChecksum = 0;
-    std::vector<std::uint32_t> input;
+    std::vector<FightInputFrame> input;
     std::uint64_t finalHash = 0;
-    int frames = 0;
+    int frames = 0;  // frames of the fight: the input has one more when a fall ended it
 };
 
 // What reading a replay gave: the replay, or the line and field that were wrong.
 struct ReplayParse {
     bool ok = false;
+    bool unreadable = false;  // the file itself could not be read (missing, no permission)
     Replay replay;
     std::string error;
 };

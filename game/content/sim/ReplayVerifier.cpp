@@ -6,8 +6,9 @@ namespace content {
 
 Replay ReplayVerifier::FromFight(const SimFightRecord& fight, std::uint64_t contentChecksum) {
     Replay replay;
+    // The rows as asked for: a row the difficulty drew is drawn again from the same seed, for
+    // each opponent of a survival run.
     replay.setup = fight.setup;
-    replay.setup.npcAiRow = fight.npcAiRow;
     replay.setup.replayInput = nullptr;
     replay.contentChecksum = contentChecksum;
     replay.input = fight.result.input;
@@ -16,7 +17,16 @@ Replay ReplayVerifier::FromFight(const SimFightRecord& fight, std::uint64_t cont
     return replay;
 }
 
-ReplayVerdict ReplayVerifier::Verify(const Replay& replay, std::uint64_t contentChecksum) {
+SimFightSetup ReplayVerifier::PlaybackSetup(const Replay& replay) {
+    SimFightSetup setup = replay.setup;
+    setup.replayInput = &replay.input;
+    setup.liveInput = false;
+    // The recording holds every frame played, up to the fall that ended it: no frame more.
+    setup.maxFrames = static_cast<int>(replay.input.size());
+    return setup;
+}
+
+ReplayVerdict ReplayVerifier::CheckContent(const Replay& replay, std::uint64_t contentChecksum) {
     ReplayVerdict verdict;
     if (replay.contentChecksum != contentChecksum) {
         verdict.otherContent = true;
@@ -24,21 +34,31 @@ ReplayVerdict ReplayVerifier::Verify(const Replay& replay, std::uint64_t content
                                       replay.contentChecksum, contentChecksum);
         return verdict;
     }
-    SimFightSetup setup = replay.setup;
-    setup.replayInput = &replay.input;
-    verdict.result = SimRunner::PlayFresh(setup).result;
-    if (!verdict.result.ok) {
-        verdict.message = "the fight could not be played back: " + verdict.result.error;
+    verdict.ok = true;
+    return verdict;
+}
+
+ReplayVerdict ReplayVerifier::Judge(const Replay& replay, const SimFightResult& played) {
+    ReplayVerdict verdict;
+    verdict.result = played;
+    if (!played.ok) {
+        verdict.message = "the fight could not be played back: " + played.error;
         return verdict;
     }
-    if (verdict.result.stateHash != replay.finalHash || verdict.result.frames != replay.frames) {
+    if (played.stateHash != replay.finalHash || played.frames != replay.frames) {
         verdict.message = fmt::format("the fight ended differently: state hash {:x} after {} frames, recorded {:x} after {}",
-                                      verdict.result.stateHash, verdict.result.frames, replay.finalHash, replay.frames);
+                                      played.stateHash, played.frames, replay.finalHash, replay.frames);
         return verdict;
     }
     verdict.ok = true;
     verdict.message = fmt::format("replay verified: state hash {:x} after {} frames", replay.finalHash, replay.frames);
     return verdict;
+}
+
+ReplayVerdict ReplayVerifier::Verify(const Replay& replay, std::uint64_t contentChecksum) {
+    ReplayVerdict content = CheckContent(replay, contentChecksum);
+    if (!content.ok) return content;
+    return Judge(replay, SimRunner::PlayFresh(PlaybackSetup(replay)).result);
 }
 
 }  // namespace content

@@ -1,8 +1,10 @@
 #include "game/content/sim/SimFight.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -18,6 +20,9 @@
 
 namespace content {
 namespace {
+
+// Frames of recorded controls reserved when a fight starts (ten minutes at 30 frames a second).
+constexpr int kReservedInputFrames = 30 * 600;
 
 // FNV-1a, 64 bits: a stable digest of the values a fight ends with.
 constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
@@ -48,8 +53,7 @@ std::uint64_t StateHash(const BaseCharacter& player, const BaseCharacter& npc, i
 
 }  // namespace
 
-SimFightResult SimFight::Run(engine::World& world, const SimFightSetup& setup) {
-    SimFightResult result;
+SimFight::SimFight(engine::World& world, const SimFightSetup& setup) : world_(world), setup_(setup) {
     // Every fight starts as a fresh run has it, past the first-fight help that waits for a tap.
     InGameGUI::PauseTime = false;
     InGameGUI::EndTIme = false;
@@ -57,71 +61,150 @@ SimFightResult SimFight::Run(engine::World& world, const SimFightSetup& setup) {
     InGameManager::star80hp = false;
     InGameManager::SerNewEnemy = true;
     engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
-    QuickFight::Start(world, setup.match);
-    if (setup.npcAiRow >= 0) {
+    QuickFight::Start(world_, setup_.match);
+    if (setup_.npcAiRow >= 0) {
         // After the quick fight drew a row for the difficulty, the chosen row replaces it before
         // the battle builds its fighters.
-        world.scenes().AddSceneLoaded([row = setup.npcAiRow](engine::Scene& scene) {
+        world_.scenes().AddSceneLoaded([row = setup_.npcAiRow](engine::Scene& scene) {
             if (scene.buildIndex() == SceneIndex::MainScene) GameManager::I()->enemyAILv = row;
         });
     }
-    std::unique_ptr<SimBot> bot;
-    int startFrame = -1;
-    const std::uint64_t botSystem = world.AddSystem(engine::FramePhase::PlatformEvents, [&] {
-        InGameManager* battle = InGameManager::Current();
-        if (!battle || !battle->fightStarted()) return;
-        BaseCharacter* self = battle->playerP1.Get();
-        BaseCharacter* opponent = battle->npcP2.Get();
-        if (!self || !opponent) return;
-        if (startFrame < 0) {
-            startFrame = result.frames;
-            if (setup.truce) self->trainingMode = opponent->trainingMode = true;
-        }
-        if (setup.replayInput) {
-            const size_t frame = static_cast<size_t>(result.frames - startFrame);
-            SimBot::Apply(frame < setup.replayInput->size() ? (*setup.replayInput)[frame] : 0u);
+    // The record of the controls grows by a frame each frame: room for a whole ordinary fight up
+    // front keeps a steady battle frame free of allocations.
+    result_.input.reserve(static_cast<size_t>(std::clamp(setup_.maxFrames, 0, kReservedInputFrames)) + 1);
+    driveSystem_ = world_.AddSystem(engine::FramePhase::PlatformEvents, [this] { Drive(); });
+    // Added after the engine's input step, so it sees (and forces) what this frame latched.
+    inputSystem_ = world_.AddSystem(engine::FramePhase::Input, [this] { ReadControls(); });
+    // Right after the sequence that shows the pause button, before it is drawn or can be clicked;
+    // a playback hides it too, so it shows the fight as it was played.
+    if (setup_.liveInput || setup_.replayInput) {
+        pauseSystem_ = world_.AddSystem(engine::FramePhase::Tweens, [this] { HidePauseButton(); });
+    }
+}
+
+SimFight::~SimFight() { Detach(); }
+
+void SimFight::Detach() {
+    if (driveSystem_ == 0) return;
+    world_.RemoveSystem(driveSystem_);
+    world_.RemoveSystem(inputSystem_);
+    if (pauseSystem_ != 0) world_.RemoveSystem(pauseSystem_);
+    driveSystem_ = inputSystem_ = pauseSystem_ = 0;
+    // Only the bot's own presses are let go: a person's (or a script's) stay theirs.
+    if (bot_) SimBot::ReleaseAll();
+}
+
+// Before the frame's input step: notes the start of the fight and lets the bot press.
+void SimFight::Drive() {
+    InGameManager* battle = InGameManager::Current();
+    if (!battle) return;
+    // A chosen row plays every opponent of a survival run, not only the first: the next one is
+    // built a frame after the rules drew its row.
+    if (setup_.npcAiRow >= 0 && startFrame_ >= 0) GameManager::I()->enemyAILv = setup_.npcAiRow;
+    if (!battle->fightStarted()) return;
+    BaseCharacter* self = battle->playerP1.Get();
+    BaseCharacter* opponent = battle->npcP2.Get();
+    if (!self || !opponent) return;
+    if (startFrame_ < 0) {
+        startFrame_ = result_.frames;
+        result_.firstNpc = GameManager::I()->npc;
+        result_.firstNpcAiRow = GameManager::I()->GetEnemyAILevel();
+        if (setup_.truce) self->trainingMode = opponent->trainingMode = true;
+    }
+    if (setup_.replayInput || setup_.liveInput) return;
+    if (!bot_) {
+        const ConfigAI* table = ConfigDataManager::configAI.get();
+        const ConfigAIRecord* row = table ? table->GetRecord(TableKey(setup_.playerAiRow)) : nullptr;
+        if (!row) {
+            result_.error = "the AI table has no row with id " + std::to_string(setup_.playerAiRow);
             return;
         }
-        if (!bot) {
-            const ConfigAI* table = ConfigDataManager::configAI.get();
-            const ConfigAIRecord* row = table ? table->GetRecord(TableKey(setup.playerAiRow)) : nullptr;
-            if (!row) {
-                result.error = "the AI table has no row with id " + std::to_string(setup.playerAiRow);
-                return;
-            }
-            bot = std::make_unique<SimBot>(*row, setup.seed);
-        }
-        result.input.push_back(bot->Decide(*self, *opponent));
-    });
-    for (; result.error.empty() && (startFrame < 0 ? result.frames < SimFightResult::kMaxBootFrames
-                                                    : result.frames - startFrame < setup.maxFrames);
-         ++result.frames) {
-        world.Step();
-        InGameManager* battle = InGameManager::Current();
-        if (startFrame < 0 || !battle) continue;
-        BaseCharacter* self = battle->playerP1.Get();
-        BaseCharacter* opponent = battle->npcP2.Get();
-        if (!self || !opponent) continue;
-        result.playerHP = self->HP();
-        result.npcHP = opponent->HP();
-        result.stateHash = StateHash(*self, *opponent, result.frames - startFrame);
-        if (self->isDead() || opponent->isDead()) {
-            result.decided = true;
-            result.playerWon = !self->isDead();
-            break;
-        }
+        bot_ = std::make_unique<SimBot>(*row, setup_.seed);
     }
-    world.RemoveSystem(botSystem);
-    SimBot::ReleaseAll();
-    if (!result.error.empty()) return result;
-    if (startFrame < 0) {
-        result.error = "the fight never started (see the log for the match set-up)";
-        return result;
+    bot_->Decide(*self, *opponent);
+}
+
+// After the frame's input step: a playback forces the recorded frame (released controls before
+// the fight), and from the start of the fight every frame's controls are recorded as read.
+void SimFight::ReadControls() {
+    if (setup_.replayInput) {
+        const std::vector<FightInputFrame>& frames = *setup_.replayInput;
+        const size_t frame = static_cast<size_t>(result_.frames - startFrame_);
+        FightInput::Force(startFrame_ >= 0 && frame < frames.size() ? frames[frame] : FightInputFrame{});
     }
-    if (!result.decided) result.playerWon = result.playerHP > result.npcHP;
-    result.frames -= startFrame;
-    result.ok = true;
-    return result;
+    if (startFrame_ >= 0) result_.input.push_back(FightInput::Read());
+}
+
+// A person's recorded fight cannot be paused: the pause screen is a UI click the recording of the
+// controls does not hold, so a replay would go on where the fight stood still.
+void SimFight::HidePauseButton() {
+    InGameGUI* hud = InGameGUI::Current();
+    if (!hud) return;
+    if (engine::GameObject* pause = hud->menuBtn.Get(); pause && pause->activeSelf()) pause->SetActive(false);
+}
+
+// After a frame: notes both fighters' state; true when the fight is over.
+bool SimFight::Observe() {
+    InGameManager* battle = InGameManager::Current();
+    if (startFrame_ < 0 || !battle) return false;
+    BaseCharacter* self = battle->playerP1.Get();
+    BaseCharacter* opponent = battle->npcP2.Get();
+    if (!self || !opponent) return false;
+    result_.playerHP = self->HP();
+    result_.npcHP = opponent->HP();
+    result_.stateHash = StateHash(*self, *opponent, result_.frames - startFrame_);
+    if (opponent->isDead() && opponent != lastFallen_) {
+        lastFallen_ = opponent;
+        ++result_.opponentsBeaten;
+    }
+    // A survival run goes on past a fallen opponent until the battle itself ends.
+    const bool runGoesOn = setup_.match.mode == GameMode::SURVIVAL && battle->fightStarted();
+    if (!self->isDead() && !(opponent->isDead() && !runGoesOn)) return false;
+    result_.decided = true;
+    result_.playerWon = !self->isDead();
+    return true;
+}
+
+bool SimFight::WithinLimits() const {
+    if (!result_.error.empty()) return false;
+    return startFrame_ < 0 ? result_.frames < SimFightResult::kMaxBootFrames
+                           : result_.frames - startFrame_ < setup_.maxFrames;
+}
+
+bool SimFight::Step() {
+    if (over_) return false;
+    world_.Step();
+    if (Observe()) {
+        // The frame count stays on the frame of the fall.
+        over_ = true;
+        return false;
+    }
+    ++result_.frames;
+    over_ = !WithinLimits();
+    return !over_;
+}
+
+SimFightResult SimFight::Finish() {
+    if (finished_) return result_;
+    finished_ = true;
+    over_ = true;
+    Detach();
+    if (!result_.error.empty()) return result_;
+    if (startFrame_ < 0) {
+        result_.error = "the fight never started (see the log for the match set-up)";
+        return result_;
+    }
+    if (!result_.decided) result_.playerWon = result_.playerHP > result_.npcHP;
+    result_.frames -= startFrame_;
+    result_.ok = true;
+    return result_;
+}
+
+SimFightResult SimFight::Run(engine::World& world, const SimFightSetup& setup) {
+    SimFight fight(world, setup);
+    while (fight.Step()) {
+    }
+    return fight.Finish();
 }
 
 }  // namespace content

@@ -48,7 +48,7 @@ std::vector<int> SimRunner::PlayableFighters(std::string& error) {
     return slots;
 }
 
-SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup) {
+SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup, const Prepare& prepare) {
     SimFightRecord record;
     record.setup = setup;
     {
@@ -60,11 +60,10 @@ SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup) {
         engine::World world;
         engine::InstallEngineSystems(world);
         InstallGame(world);
+        if (prepare) prepare(world);
         record.result = SimFight::Run(world, setup);
-        if (GameManager* rules = GameManager::I()) {
-            record.npcAiRow = rules->GetEnemyAILevel();
-            record.setup.match.npc = rules->npc;
-        }
+        record.npcAiRow = record.result.firstNpcAiRow;
+        if (record.result.firstNpc >= 0) record.setup.match.npc = record.result.firstNpc;
     }
     engine::Services::ResetToDefaults();
     return record;
@@ -97,6 +96,9 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         record.setup.playerAiRow = options.playerAiRow;
         record.setup.npcAiRow = options.npcAiRow;
         record.setup.seed = options.seed + static_cast<std::uint64_t>(i);
+        // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
+        // one a whole fight.
+        if (options.mode == GameMode::SURVIVAL) record.setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
         record = PlayFresh(record.setup);
         if (!record.result.ok) {
             report.error = "fight " + std::to_string(i + 1) + ": " + record.result.error;

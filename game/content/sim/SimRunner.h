@@ -26,7 +26,7 @@ struct SimOptions {
 struct SimFightRecord {
     SimFightSetup setup;
     SimFightResult result;
-    int npcAiRow = -1;  // the row the computer's fighter used
+    int npcAiRow = -1;  // the row the computer's (first) fighter used
 };
 
 // Wins and fights of one fighter slot or one AI row, on either side.
@@ -57,9 +57,13 @@ public:
     // The playable roster slots of the fighter table, read from the content root.
     static std::vector<int> PlayableFighters(std::string& error);
     static SimReport Run(const SimOptions& options, const Progress& progress = {});
+    // Runs on the booted world before the fight is set up: hooks that stand in for a person's
+    // devices (tests of recorded live play).
+    using Prepare = std::function<void(engine::World& world)>;
+
     // Plays one fight in a fresh world from a fresh run's preferences. The record's set-up has
-    // the opponent and the AI row the computer's fighter actually had.
-    static SimFightRecord PlayFresh(const SimFightSetup& setup);
+    // the opponent the fight started against, and the record the AI row that opponent had.
+    static SimFightRecord PlayFresh(const SimFightSetup& setup, const Prepare& prepare = {});
 };
 
 }  // namespace content

@@ -1,9 +1,16 @@
 #include "game/content/sim/SimFight.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
+#include "engine/core/GameObject.h"
+#include "game/match/GameManager.h"
+#include "game/match/InGameGUI.h"
+#include "game/match/InGameManager.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -28,6 +35,94 @@ TEST(SimFight, AVersusFightIsPlayedToAnEndByBothBrains) {
     EXPECT_GT(result.frames, 0);
     if (result.decided) {
         EXPECT_TRUE(result.playerHP <= 0 || result.npcHP <= 0);
+    }
+}
+
+TEST(SimFight, SteppingFrameByFrameEndsAsRunDoes) {
+    content::SimFightSetup setup;
+    setup.match.player = 0;
+    setup.match.npc = 3;
+    setup.match.difficulty = GameDifficult::HARD;
+    setup.playerAiRow = 7;
+    setup.seed = 4;
+    const content::SimFightResult whole = PlayOne(setup);
+    ASSERT_TRUE(whole.ok) << whole.error;
+
+    testing_support::TestGame game(setup.seed);
+    content::InstallGame(game.world());
+    content::SimFight fight(game.world(), setup);
+    int steps = 1;
+    while (fight.Step()) ++steps;
+    EXPECT_FALSE(fight.Step()) << "a fight that is over stays over";
+    const content::SimFightResult stepped = fight.Finish();
+    engine::Services::ResetToDefaults();
+    ASSERT_TRUE(stepped.ok) << stepped.error;
+    EXPECT_EQ(stepped.stateHash, whole.stateHash);
+    EXPECT_EQ(stepped.frames, whole.frames);
+    EXPECT_EQ(stepped.input, whole.input);
+    EXPECT_GT(steps, stepped.frames) << "the boot frames are steps too";
+}
+
+TEST(SimFight, ATruceRunsToTheFrameCapUndecided) {
+    content::SimFightSetup setup;
+    setup.match.player = 0;
+    setup.match.npc = 1;
+    setup.playerAiRow = 7;
+    setup.truce = true;
+    setup.maxFrames = 90;
+    const content::SimFightResult result = PlayOne(setup);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_FALSE(result.decided);
+    EXPECT_EQ(result.frames, setup.maxFrames);
+}
+
+TEST(SimFight, ASurvivalRunGoesOnPastEachFallenOpponentUntilTheBattleEnds) {
+    int mostBeaten = 0;
+    for (const std::uint64_t seed : {3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        content::SimFightSetup setup;
+        setup.match.mode = GameMode::SURVIVAL;
+        setup.match.player = 3;
+        setup.match.difficulty = GameDifficult::EASY;
+        setup.playerAiRow = 7;
+        setup.npcAiRow = 0;
+        setup.seed = seed;
+        setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
+        const content::SimFightResult result = PlayOne(setup);
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_TRUE(result.decided) << "the run ends on a fall, not on the clock";
+        if (result.playerWon) {
+            EXPECT_EQ(result.opponentsBeaten, GameManager::kSurvivalDefeatsToWin + 1) << "a won run beat every opponent";
+            EXPECT_LE(result.npcHP, 0);
+        } else {
+            EXPECT_LE(result.opponentsBeaten, GameManager::kSurvivalDefeatsToWin);
+            EXPECT_LE(result.playerHP, 0);
+            EXPECT_GT(result.npcHP, 0) << "the opponent standing at the end is the one that won";
+        }
+        mostBeaten = std::max(mostBeaten, result.opponentsBeaten);
+    }
+    EXPECT_GE(mostBeaten, 2) << "no run met more than two opponents";
+}
+
+TEST(SimFight, APersonsRecordedFightHasNoPauseButtonAndABotsFightKeepsIt) {
+    for (const bool person : {false, true}) {
+        SCOPED_TRACE(person);
+        content::SimFightSetup setup;
+        setup.playerAiRow = 7;
+        setup.liveInput = person;
+        testing_support::TestGame game(setup.seed);
+        content::InstallGame(game.world());
+        content::SimFight fight(game.world(), setup);
+        InGameManager* battle = nullptr;
+        while (fight.Step() && !((battle = InGameManager::Current()) && battle->fightStarted())) {
+        }
+        ASSERT_TRUE(battle && battle->fightStarted());
+        ASSERT_TRUE(fight.Step());
+        const engine::GameObject* pause = InGameGUI::Current()->menuBtn.Get();
+        ASSERT_NE(pause, nullptr);
+        EXPECT_EQ(pause->activeSelf(), !person);
+        EXPECT_TRUE(fight.Finish().ok);
+        engine::Services::ResetToDefaults();
     }
 }
 

@@ -43,9 +43,6 @@ const content::SimTally* Tally(const std::vector<content::SimTally>& tallies, in
 }
 
 TEST_F(SimRunnerTest, EasyRowsLoseToHellRowsAcrossTheRoster) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "200 simulated fights take about five minutes under the sanitizers; the release build runs them";
-#endif
     constexpr int kFightsPerSide = 100;
     int easyWins = 0;
     int fights = 0;
@@ -68,7 +65,8 @@ TEST_F(SimRunnerTest, EasyRowsLoseToHellRowsAcrossTheRoster) {
         EXPECT_GT(report.meanSeconds, 0.0);
     }
     EXPECT_EQ(fights, 2 * kFightsPerSide);
-    EXPECT_LT(easyWins * 2, fights) << easyWins << " of " << fights << " won by the easy row";
+    // Clearly weaker, not a coin toss: the easy row wins fewer than two fights in five.
+    EXPECT_LT(easyWins * 5, fights * 2) << easyWins << " of " << fights << " won by the easy row";
 }
 
 TEST_F(SimRunnerTest, TheSameSeedPlaysTheSameSeries) {
