@@ -233,16 +233,18 @@ void SimBot::EnteredState(const BaseCharacter& self) {
     }
 }
 
-void SimBot::ThinkIdle(const Frame& f) {
-    // On the way into a guard or a charge the controls take one standing frame.
+bool SimBot::KeepHolding() {
     if (blocking_) {
         Hold(Block);
-        return;
-    }
-    if (charging_) {
+    } else if (charging_) {
         Hold(Charge);
-        return;
     }
+    return blocking_ || charging_;
+}
+
+void SimBot::ThinkIdle(const Frame& f) {
+    // On the way into a guard or a charge the controls take one standing frame.
+    if (KeepHolding()) return;
     if (followUp_ != FollowUp::None) {
         FollowUpAfterMove(f);
         return;
@@ -424,14 +426,7 @@ void SimBot::PressWithin(const Frame& f, Button button, float range) {
 }
 
 void SimBot::ThinkMove(const Frame& f) {
-    if (blocking_) {
-        Hold(Block);
-        return;
-    }
-    if (charging_) {
-        Hold(Charge);
-        return;
-    }
+    if (KeepHolding()) return;
     // A press that starts from standing waits: with the stick let go the fighter stands.
     if (pending_.active) return;
     if (AnswerAlerts(f, false)) return;

@@ -79,6 +79,8 @@ private:
     void EnteredState(const BaseCharacter& self);
     bool GuardedHit(const BaseCharacter& opponent);
 
+    // Holds BLOCK or CHARGE on the way into a guard or a charge; true while it does.
+    bool KeepHolding();
     // One decision per state of the bot's fighter.
     void ThinkIdle(const Frame& f);
     void ThinkMove(const Frame& f);
