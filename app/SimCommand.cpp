@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "game/content/sim/ReplayFile.h"
 #include "game/content/sim/ReplayVerifier.h"
 #include "game/content/sim/SimRunner.h"
+#include "game/core/ConfigDataManager.h"
+#include "game/core/ConfigFighter.h"
 
 namespace {
 
@@ -145,6 +149,12 @@ int RunSimCommand(const SimCommandOptions& options) {
             return 1;
         }
     }
+    // Designers read the summary by name; the slot is what --fighters takes.
+    const std::shared_ptr<const ConfigFighter> roster = engine::Resources::LoadRecord<ConfigFighter>(ConfigDataManager::kFighterPath);
+    auto nameOf = [&roster](int slot) -> std::string {
+        const bool known = roster && slot >= 0 && static_cast<size_t>(slot) < roster->records.size();
+        return known ? roster->records[static_cast<size_t>(slot)].name : std::string("?");
+    };
     if (options.json) {
         nlohmann::json out;
         out["mode"] = Name(sim.mode);
@@ -164,7 +174,8 @@ int RunSimCommand(const SimCommandOptions& options) {
             if (sim.mode == GameMode::SURVIVAL) out["fights"].back()["opponents_beaten"] = f.result.opponentsBeaten;
         }
         for (const content::SimTally& t : report.byFighter) {
-            out["by_fighter"].push_back({{"slot", t.key}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
+            out["by_fighter"].push_back(
+                {{"slot", t.key}, {"name", nameOf(t.key)}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
         }
         for (const content::SimTally& t : report.byAiRow) {
             out["by_ai_row"].push_back({{"row", t.key}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
@@ -185,7 +196,7 @@ int RunSimCommand(const SimCommandOptions& options) {
     }
     std::printf("win rate by fighter:\n");
     for (const content::SimTally& t : report.byFighter) {
-        std::printf("  slot %2d: %5.1f%% (%d of %d)\n", t.key, 100.0 * t.winRate(), t.wins, t.fights);
+        std::printf("  slot %2d: %5.1f%% (%d of %d) %s\n", t.key, 100.0 * t.winRate(), t.wins, t.fights, nameOf(t.key).c_str());
     }
     std::printf("win rate by AI row:\n");
     for (const content::SimTally& t : report.byAiRow) {

@@ -18,6 +18,7 @@ fail() {
 grep -q '^fight 1: P1 slot 0 (AI 7) vs P2 slot 3' "$work/a.txt" || fail "no line for fight 1"
 grep -q '^fight 2: P1 slot 3 (AI 7) vs P2 slot 0' "$work/a.txt" || fail "no line for fight 2"
 grep -q '^win rate by fighter:' "$work/a.txt" || fail "no fighter summary"
+grep -Eq '^  slot +0: .*\) [A-Z][a-z]+' "$work/a.txt" || fail "the fighter summary does not name the fighters"
 grep -q '^win rate by AI row:' "$work/a.txt" || fail "no AI row summary"
 grep -q '^mean duration: ' "$work/a.txt" || fail "no mean duration"
 if grep -q '\[#' "$work/a.txt"; then fail "a progress bar was printed to a file"; fi
