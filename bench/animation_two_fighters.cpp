@@ -3,13 +3,12 @@
 // the second fighter mirrored as when facing left; the third runs the same through the game's
 // own objects: two SkeletonAnimation components in a world frame, drawn into the world pass of
 // the render list. After warm-up the frame must not allocate.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/Skeleton.h"
@@ -24,8 +23,6 @@
 #include "engine/ui/FrameRenderer.h"
 
 namespace {
-
-std::atomic<long> gAllocations{0};
 
 constexpr float kStep = 1.f / 30.f;  // seconds per game frame
 // Frames played before measuring: long enough for every pose (blinks, glows) to have been drawn,
@@ -62,13 +59,13 @@ void BM_EvaluateTwoFighters(benchmark::State& s) {
         Evaluate(a);
         Evaluate(b);
     }
-    const long before = gAllocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     for (auto _ : s) {
         Evaluate(a);
         Evaluate(b);
         benchmark::DoNotOptimize(a.skeleton.boneWorld(1));
     }
-    const long allocations = gAllocations.load() - before;
+    const std::int64_t allocations = bench::HeapCounter::allocations() - before;
     s.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(s.iterations());
     if (allocations != 0) s.SkipWithError("the animation frame allocated");
 }
@@ -91,12 +88,12 @@ void BM_EvaluateAndTriangulateTwoFighters(benchmark::State& s) {
         buffer.Append(b.list);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    const long before = gAllocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     for (auto _ : s) {
         frame();
         benchmark::DoNotOptimize(buffer.vertices().data());
     }
-    const long allocations = gAllocations.load() - before;
+    const std::int64_t allocations = bench::HeapCounter::allocations() - before;
     s.counters["vertices"] = static_cast<double>(buffer.vertices().size());
     s.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(s.iterations());
     if (allocations != 0) s.SkipWithError("the animation frame allocated");
@@ -135,12 +132,12 @@ void BM_TwoFightersInAWorldFrameDrawn(benchmark::State& s) {
         engine::FrameRenderer::Build(list, 1280.f, 720.f);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
-    const long before = gAllocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     for (auto _ : s) {
         frame();
         benchmark::DoNotOptimize(list.vertices().data());
     }
-    const long allocations = gAllocations.load() - before;
+    const std::int64_t allocations = bench::HeapCounter::allocations() - before;
     s.counters["vertices"] = static_cast<double>(list.vertices().size());
     s.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(s.iterations());
     if (allocations != 0) s.SkipWithError("the animation frame allocated");
@@ -148,29 +145,5 @@ void BM_TwoFightersInAWorldFrameDrawn(benchmark::State& s) {
 BENCHMARK(BM_TwoFightersInAWorldFrameDrawn);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions (every plain form, so that each
-// allocation and its release go through the same pair): the frame budget is zero allocations.
-namespace {
-void* CountedAlloc(std::size_t size) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* CountedAllocOrThrow(std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocOrThrow(size); }
-void* operator new[](std::size_t size) { return CountedAllocOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

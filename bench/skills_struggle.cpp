@@ -2,15 +2,15 @@
 // keep firing blasts past them at each other, every blast taken from the effect pool and replaced
 // on impact by a spark that returns by itself. Reports the heap allocations per frame once the
 // pool is warm: the budget is none.
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
+
 #include <glm/vec3.hpp>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
@@ -27,25 +27,6 @@
 #include "game/effects/AutoDestroyFX.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/skills/BaseSkill.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program goes through here, so the benchmark can count its own. Kept
-// out of line: inlined, the compiler pairs the malloc and free across them and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -155,14 +136,14 @@ private:
 
 void BM_SkillsStruggleFrame(benchmark::State& state) {
     Exchange exchange;
-    const long before = allocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     long frames = 0;
     for (auto _ : state) {
         exchange.Frame();
         ++frames;
     }
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(bench::HeapCounter::allocations() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_SkillsStruggleFrame);
 

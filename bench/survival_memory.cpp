@@ -5,22 +5,16 @@
 // second fight to the last (the first opponent's arrival fills pools and lists the later ones
 // reuse), in a first run and in a second against the same opponents, and what the process holds
 // after the second run's world is gone is compared with after the first.
-#include <malloc.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BotFight.h"
+#include "bench/support/HeapCounter.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/match/GameManager.h"
 
 namespace {
-
-std::atomic<long long> gLiveBytes{0};
 
 constexpr int kOpponents = GameManager::kSurvivalDefeatsToWin + 1;
 constexpr int kFightFrames = 30 * 20;    // twenty seconds with each opponent
@@ -66,12 +60,12 @@ RunMemory PlayRun() {
             BaseCharacter* opponent = NextOpponent(run, previous);
             if (!opponent) return memory;
             for (int frame = 0; frame < kFightFrames; ++frame) run.Step();
-            memory.live.push_back(gLiveBytes.load());
+            memory.live.push_back(bench::HeapCounter::liveBytes());
             previous = opponent;
             opponent->SetHP(0);
         }
     }
-    memory.after = gLiveBytes.load();
+    memory.after = bench::HeapCounter::liveBytes();
     memory.ok = true;
     return memory;
 }
@@ -98,36 +92,6 @@ void BM_SurvivalRunMemory(benchmark::State& state) {
 }
 
 }  // namespace
-
-// Replacements of every plain form of the global allocation functions that keep the live total:
-// each block counts with the size the allocator really gave it.
-namespace {
-void* TrackedAlloc(std::size_t size) noexcept {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p) gLiveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    return p;
-}
-void* TrackedAllocOrThrow(std::size_t size) {
-    if (void* p = TrackedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void TrackedFree(void* p) noexcept {
-    if (!p) return;
-    gLiveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return TrackedAllocOrThrow(size); }
-void* operator new[](std::size_t size) { return TrackedAllocOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return TrackedAlloc(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return TrackedAlloc(size); }
-void operator delete(void* p) noexcept { TrackedFree(p); }
-void operator delete[](void* p) noexcept { TrackedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { TrackedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { TrackedFree(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { TrackedFree(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { TrackedFree(p); }
 
 BENCHMARK(BM_SurvivalRunMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,36 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/HeapCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-
-std::atomic<std::int64_t> gAllocations{0};
-
-}  // namespace
-
-// Every allocation of the program goes through here, so a benchmark can count its own. Kept out
-// of line: inlined, the compiler pairs the malloc and free across them and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,7 +28,7 @@ std::vector<engine::Transform*> MakeObjects(int count) {
 void ReportAllocations(benchmark::State& state, std::int64_t before) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_iteration"] =
-        static_cast<double>(gAllocations.load(std::memory_order_relaxed) - before) / frames;
+        static_cast<double>(bench::HeapCounter::allocations() - before) / frames;
 }
 
 // The same objects with no tweens: the frame's own cost, to subtract from the runs below.
@@ -57,7 +36,7 @@ void BM_FrameWithoutTweens(benchmark::State& state) {
     engine::World world;
     MakeObjects(kTweens);
     world.Step();
-    const std::int64_t before = gAllocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     for (auto _ : state) world.Step();
     ReportAllocations(state, before);
 }
@@ -72,7 +51,7 @@ void BM_FrameWithMoveTweens(benchmark::State& state) {
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     world.Step();
-    const std::int64_t before = gAllocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     for (auto _ : state) world.Step();
     ReportAllocations(state, before);
     state.counters["tweens"] = engine::Tweens::Count();
@@ -89,7 +68,7 @@ void BM_FrameWithValueTweens(benchmark::State& state) {
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     world.Step();
-    const std::int64_t before = gAllocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     for (auto _ : state) world.Step();
     benchmark::DoNotOptimize(values.data());
     ReportAllocations(state, before);
@@ -102,7 +81,7 @@ void BM_MoveTweenCreateAndKill(benchmark::State& state) {
     engine::Transform& t = *MakeObjects(1).front();
     engine::Tween::Move(t, {1.f, 0.f, 0.f}, kPlaySeconds).Kill();
     world.Step();
-    const std::int64_t before = gAllocations.load();
+    const std::int64_t before = bench::HeapCounter::allocations();
     for (auto _ : state) {
         engine::Tween::Move(t, {1.f, 0.f, 0.f}, kPlaySeconds).SetEase(engine::Ease::OutQuad).Kill();
         world.Step();

@@ -191,6 +191,16 @@ protected:
     // Stores the hit in the hard or normal hit state and enters it, or restarts it when it is
     // already running.
     virtual void EnterHitReaction(const HitData& hit, bool hard) = 0;
+    // What both sides' EnterHitReaction do with their own hit state.
+    template <class HitState>
+    void EnterHitState(HitState& state, const HitData& hit) {
+        state.hitData = hit;
+        if (currentState == &state) {
+            state.ReloadState(nullptr);
+        } else {
+            ChangeState(&state);
+        }
+    }
     // Haptic pulse on a received hit; only the player's fighter has one.
     virtual void HitFeedback() {}
 

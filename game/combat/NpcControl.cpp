@@ -111,19 +111,9 @@ void NpcControl::TakeDamage(int dame) { OnGetDame(dame); }
 
 void NpcControl::EnterHitReaction(const HitData& hit, bool hard) {
     if (hard) {
-        hitHardState->hitData = hit;
-        if (currentState == hitHardState.get()) {
-            hitHardState->ReloadState(nullptr);
-        } else {
-            ChangeState(hitHardState.get());
-        }
-        return;
-    }
-    hitNormalState->hitData = hit;
-    if (currentState == hitNormalState.get()) {
-        hitNormalState->ReloadState(nullptr);
+        EnterHitState(*hitHardState, hit);
     } else {
-        ChangeState(hitNormalState.get());
+        EnterHitState(*hitNormalState, hit);
     }
 }
 

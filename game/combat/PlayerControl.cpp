@@ -123,19 +123,9 @@ void PlayerControl::TakeDamage(int dame) {
 
 void PlayerControl::EnterHitReaction(const HitData& hit, bool hard) {
     if (hard) {
-        hitHardState->hitData = hit;
-        if (currentState == hitHardState.get()) {
-            hitHardState->ReloadState(nullptr);
-        } else {
-            ChangeState(hitHardState.get());
-        }
-        return;
-    }
-    hitNormalState->hitData = hit;
-    if (currentState == hitNormalState.get()) {
-        hitNormalState->ReloadState(nullptr);
+        EnterHitState(*hitHardState, hit);
     } else {
-        ChangeState(hitNormalState.get());
+        EnterHitState(*hitNormalState, hit);
     }
 }
 
