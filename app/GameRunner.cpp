@@ -20,10 +20,10 @@
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
 #include "game/content/battle/BattleContent.h"
-#include "game/content/battle/QuickFight.h"
-#include "game/content/sim/ReplayFile.h"
-#include "game/content/sim/ReplayVerifier.h"
-#include "game/content/sim/SimFight.h"
+#include "game/sim/QuickFight.h"
+#include "game/sim/ReplayFile.h"
+#include "game/sim/ReplayVerifier.h"
+#include "game/sim/SimFight.h"
 
 namespace {
 

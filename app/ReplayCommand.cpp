@@ -23,11 +23,11 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
-#include "game/content/sim/FightInput.h"
-#include "game/content/sim/ReplayFile.h"
-#include "game/content/sim/ReplayOverlay.h"
-#include "game/content/sim/ReplayVerifier.h"
-#include "game/content/sim/SimFight.h"
+#include "game/sim/FightInput.h"
+#include "game/sim/ReplayFile.h"
+#include "game/content/battle/ReplayOverlay.h"
+#include "game/sim/ReplayVerifier.h"
+#include "game/sim/SimFight.h"
 #include "game/match/GameMode.h"
 
 namespace {

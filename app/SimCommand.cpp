@@ -17,11 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/resources/Resources.h"
-#include "game/content/sim/ReplayFile.h"
-#include "game/content/sim/ReplayVerifier.h"
-#include "game/content/sim/SimRunner.h"
-#include "game/core/ConfigDataManager.h"
-#include "game/core/ConfigFighter.h"
+#include "game/sim/ReplayFile.h"
+#include "game/sim/ReplayVerifier.h"
+#include "game/sim/SimRunner.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/ConfigFighter.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/GameRunner.h"
 #include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
-#include "game/content/battle/QuickFight.h"
+#include "game/sim/QuickFight.h"
 
 int main(int argc, char** argv) {
     AppOptions options;

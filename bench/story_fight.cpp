@@ -11,7 +11,7 @@
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "game/content/sim/SimRunner.h"
+#include "game/sim/SimRunner.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/services/Services.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/content/GameContent.h"
-#include "game/core/ConfigDataManager.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameManager.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/World.h"
-#include "game/content/battle/QuickFight.h"
-#include "game/content/sim/SimBot.h"
+#include "game/sim/QuickFight.h"
+#include "game/sim/SimBot.h"
 
 class BaseCharacter;
 

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/combat/NpcControl.h"
-#include "game/core/ConfigDataManager.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/match/GameManager.h"
 
 namespace {

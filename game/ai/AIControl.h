@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/ai/TaskIndex.h"
-#include "game/combat/StateID.h"
-#include "game/core/ConfigAIRecord.h"
+#include "game/combat/states/StateID.h"
+#include "game/data/ConfigAIRecord.h"
 
 class BasicState;
 class NpcControl;

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/Time.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "game/audio/Sound.h"
 #include "game/audio/SoundIndex.h"
-#include "game/core/SoundData.h"
+#include "game/data/SoundData.h"
 
 // A fighter's own sound player: one audio source per sound of its form. A fighter made while
 // sound is switched off stays silent for its whole life.

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/PoolManager.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "game/match/InGameManager.h"
 
 void AutoPlayAudio::Awake() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/core/SoundData.h"
+#include "game/data/SoundData.h"
 
 namespace engine {
 class AudioSource;

@@ -1,7 +1,7 @@
 #include "game/audio/Vibration.h"
 
 #include "engine/services/Services.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 
 void Vibration::HitPulse() {
     if (DataManager::I()->isVibrateOn()) engine::Services::Haptics().LightImpact();

@@ -12,13 +12,13 @@
 #include "engine/core/SequenceHandle.h"
 #include "engine/physics/LayerMask.h"
 #include "game/audio/SoundIndex.h"
-#include "game/combat/BasicState.h"
-#include "game/combat/NullState.h"
-#include "game/combat/StateID.h"
-#include "game/core/CharacterInfo.h"
-#include "game/core/HitData.h"
-#include "game/core/HitDataIndexName.h"
-#include "game/core/Projectile.h"
+#include "game/combat/states/BasicState.h"
+#include "game/combat/states/NullState.h"
+#include "game/combat/states/StateID.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/HitData.h"
+#include "game/data/HitDataIndexName.h"
+#include "game/data/Projectile.h"
 
 namespace engine {
 class Transform;

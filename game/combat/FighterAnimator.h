@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/HitDataIndexName.h"
+#include "game/data/HitDataIndexName.h"
 
 namespace engine {
 class GameObject;

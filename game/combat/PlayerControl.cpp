@@ -7,7 +7,7 @@
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/MatchReferee.h"
 #include "game/combat/NpcControl.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "game/match/InGameGUI.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/ShapeRenderer.h"
-#include "game/core/GameConfig.h"
+#include "game/data/GameConfig.h"
 
 void GhostEffect::Start() {
     m_Trans = &transform();

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/GameDifficult.h"
+#include "game/data/GameDifficult.h"
 #include "game/core/SingletonMono.h"
 #include "game/match/GameMode.h"
 #include "game/ui/ViewIndex.h"

@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/MatchReferee.h"
-#include "game/core/ConfigDataManager.h"
-#include "game/core/ConfigFighter.h"
-#include "game/core/GameConfig.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/ConfigFighter.h"
+#include "game/data/GameConfig.h"
 #include "game/match/InGameGUI.h"
 
 namespace {

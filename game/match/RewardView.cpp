@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "game/core/SceneIndex.h"
 #include "game/match/DailyTaskType.h"
 #include "game/match/GameManager.h"

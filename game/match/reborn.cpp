@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"

@@ -5,9 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "game/core/CharacterInfo.h"
-#include "game/core/HitData.h"
-#include "game/core/HitDataIndexName.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/HitData.h"
+#include "game/data/HitDataIndexName.h"
 #include "game/skills/BaseSkill.h"
 
 class HitboxArea;

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/BaseCharacter.h"
-#include "game/combat/BasicState.h"
+#include "game/combat/states/BasicState.h"
 #include "game/combat/HitboxArea.h"
-#include "game/combat/SuperSkillReloadParam.h"
+#include "game/combat/states/SuperSkillReloadParam.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/skills/BeamPiece.h"
 

@@ -11,8 +11,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/CharacterInfo.h"
-#include "game/core/HitData.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/HitData.h"
 #include "game/skills/BaseSkill.h"
 
 class SuperSkillReloadParam;

@@ -23,7 +23,7 @@
 #include "game/combat/PlayerControl.h"
 #include "game/content/fighters/FighterFxPrefabs.h"
 #include "game/content/fighters/FxMesh.h"
-#include "game/core/GameConfig.h"
+#include "game/data/GameConfig.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/effects/GhostEffect.h"
 

@@ -18,7 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "game/core/ConfigFighter.h"
+#include "game/data/ConfigFighter.h"
 
 namespace content {
 namespace {

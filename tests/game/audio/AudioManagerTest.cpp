@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "support/LoopbackGame.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/pool/SpawnPool.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "support/LoopbackGame.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/services/RecordingHapticsService.h"
 #include "engine/services/Services.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "support/TestGame.h"
 
 namespace {

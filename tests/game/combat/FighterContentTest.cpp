@@ -8,11 +8,11 @@
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/resources/Resources.h"
-#include "game/combat/AtkComboStateBase.h"
+#include "game/combat/states/AtkComboStateBase.h"
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/skills/SkillPrefabs.h"
-#include "game/core/CharacterInfo.h"
-#include "game/core/ConfigFighter.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/ConfigFighter.h"
 #include "support/TestGame.h"
 
 namespace {

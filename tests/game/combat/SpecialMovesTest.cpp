@@ -5,7 +5,7 @@
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
-#include "game/combat/SuperSkillReloadParam.h"
+#include "game/combat/states/SuperSkillReloadParam.h"
 #include "game/match/InGameGUI.h"
 #include "support/FightScene.h"
 #include "support/TestGame.h"

@@ -19,7 +19,7 @@
 #include "game/content/GameContent.h"
 #include "game/content/boot/GlobalGuiPrefab.h"
 #include "game/core/AExtentionMethod.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "game/core/GlobalData.h"
 #include "game/core/GlobalGUI.h"
 #include "game/core/ManualSingletonMono.h"

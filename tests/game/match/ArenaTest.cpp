@@ -11,8 +11,8 @@
 #include "game/content/maps/ArenaLayout.h"
 #include "game/content/maps/ArenaPrefabs.h"
 #include "game/content/maps/ParallaxLayer.h"
-#include "game/core/ConfigBattleMap.h"
-#include "game/core/ConfigDataManager.h"
+#include "game/data/ConfigBattleMap.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/match/MapInfo.h"
 #include "support/TestGame.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataManager.h"
+#include "game/save/DataManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/HelpView.h"
 #include "game/match/InGameBanners.h"

@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/core/ConfigDataManager.h"
-#include "game/core/CurrencyType.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/CurrencyType.h"
 #include "game/ui/ViewManager.h"
 #include "support/MatchTables.h"
 #include "support/TestGame.h"

@@ -6,7 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/combat/BaseCharacter.h"
-#include "game/content/battle/QuickFight.h"
+#include "game/sim/QuickFight.h"
 #include "game/match/GameManager.h"
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameManager.h"

@@ -1,4 +1,4 @@
-#include "game/content/battle/QuickFight.h"
+#include "game/sim/QuickFight.h"
 
 #include <gtest/gtest.h>
 

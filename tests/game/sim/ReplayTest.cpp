@@ -1,5 +1,5 @@
-#include "game/content/sim/ReplayFile.h"
-#include "game/content/sim/ReplayVerifier.h"
+#include "game/sim/ReplayFile.h"
+#include "game/sim/ReplayVerifier.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/content/sim/SimBot.h"
+#include "game/sim/SimBot.h"
 
 #include <cmath>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
 #include "game/ai/AIControl.h"
-#include "game/combat/NPCUltimateMoveState.h"
+#include "game/combat/states/npc/NPCUltimateMoveState.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
 #include "support/FightScene.h"

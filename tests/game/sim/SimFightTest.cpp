@@ -1,4 +1,4 @@
-#include "game/content/sim/SimFight.h"
+#include "game/sim/SimFight.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/content/sim/SimRunner.h"
+#include "game/sim/SimRunner.h"
 
 #include <filesystem>
 #include <string>

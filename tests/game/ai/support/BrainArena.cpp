@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/core/ConfigAI.h"
-#include "game/core/ConfigDataManager.h"
+#include "game/data/ConfigAI.h"
+#include "game/data/ConfigDataManager.h"
 
 namespace ai_test {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/ai/AIControl.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/NpcControl.h"
-#include "game/core/CharacterInfo.h"
-#include "game/core/ConfigAIRecord.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/ConfigAIRecord.h"
 #include "support/TestGame.h"
 
 namespace ai_test {

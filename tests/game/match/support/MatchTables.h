@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/resources/Resources.h"
-#include "game/core/ConfigAI.h"
-#include "game/core/ConfigBattleMap.h"
-#include "game/core/ConfigDataManager.h"
-#include "game/core/ConfigFighter.h"
-#include "game/core/ConfigGameMode.h"
+#include "game/data/ConfigAI.h"
+#include "game/data/ConfigBattleMap.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/ConfigFighter.h"
+#include "game/data/ConfigGameMode.h"
 
 namespace match_test {
 

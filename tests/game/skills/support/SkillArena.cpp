@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "game/combat/HitboxArea.h"
 #include "game/content/skills/SkillPrefabs.h"
-#include "game/core/GameConfig.h"
+#include "game/data/GameConfig.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/skills/BaseSkill.h"
 

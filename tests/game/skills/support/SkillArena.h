@@ -10,10 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/SpawnPool.h"
 #include "game/combat/BaseCharacter.h"
-#include "game/combat/BasicState.h"
-#include "game/combat/SuperSkillReloadParam.h"
-#include "game/core/CharacterInfo.h"
-#include "game/core/HitData.h"
+#include "game/combat/states/BasicState.h"
+#include "game/combat/states/SuperSkillReloadParam.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/HitData.h"
 #include "support/TestGame.h"
 
 class BaseSkill;

@@ -1,5 +1,0 @@
-#include "game/combat/NPCDeadState.h"
-
-#include "game/combat/NpcControl.h"
-
-NPCDeadState::NPCDeadState(NpcControl& parent) : DeadStateBase(parent), _parent(&parent) {}

@@ -1,5 +1,0 @@
-#include "game/combat/PlayerDeadState.h"
-
-#include "game/combat/PlayerControl.h"
-
-PlayerDeadState::PlayerDeadState(PlayerControl& parent) : DeadStateBase(parent), _parent(&parent) {}

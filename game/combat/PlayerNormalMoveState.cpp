@@ -1,9 +1,0 @@
-#include "game/combat/PlayerNormalMoveState.h"
-
-#include "game/combat/PlayerControl.h"
-
-PlayerNormalMoveState::PlayerNormalMoveState(PlayerControl& parent) : NormalMoveStateBase(parent), _parent(&parent) {}
-
-void PlayerNormalMoveState::CheckNextState() {
-    if (_runStateTime > stateData.endTime) _parent->ChangeState(_parent->idleState.get());
-}

@@ -1,0 +1,27 @@
+#include "game/combat/states/npc/NPCHitHardState.h"
+
+#include "game/ai/AIControl.h"
+#include "game/combat/NpcControl.h"
+
+namespace {
+
+// The trail's draw order once the computer's fighter has recovered.
+constexpr int kRecoveredSortingOrder = 1;
+
+}  // namespace
+
+NPCHitHardState::NPCHitHardState(NpcControl& parent)
+    : HitHardStateBase(parent, kRecoveredSortingOrder), _parent(&parent) {}
+
+void NPCHitHardState::EnterState() {
+    HitHardStateBase::EnterState();
+    if (AIControl* brain = _parent->aiControl.Get()) brain->ForceStopTask();
+}
+
+void NPCHitHardState::CheckNextState() {
+    if (_parent->isDead()) {
+        _parent->ChangeState(_parent->deadState.get());
+    } else if (_runStateTime > hitData.stunTime) {
+        if (AIControl* brain = _parent->aiControl.Get()) brain->EndCurrentTask();
+    }
+}

@@ -1,0 +1,22 @@
+#include "game/combat/states/player/PlayerHitHardState.h"
+
+#include "game/combat/PlayerControl.h"
+
+namespace {
+
+// The trail's draw order once the fighter has recovered.
+constexpr int kRecoveredSortingOrder = 2;
+
+}  // namespace
+
+PlayerHitHardState::PlayerHitHardState(PlayerControl& parent)
+    : HitHardStateBase(parent, kRecoveredSortingOrder), _parent(&parent) {}
+
+void PlayerHitHardState::CheckNextState() {
+    PlayerControl& p = *_parent;
+    if (p.isDead()) {
+        p.ChangeState(p.deadState.get());
+    } else if (_runStateTime > hitData.stunTime) {
+        p.ChangeState(p.idleState.get());
+    }
+}

@@ -1,6 +1,0 @@
-#include "game/core/TableKey.h"
-
-const char* TableKeyTypeName(const TableKey& key) {
-    static constexpr const char* kNames[] = {"int", "float", "string"};
-    return kNames[key.index()];
-}

@@ -1,0 +1,44 @@
+#include "game/data/ConfigDataManager.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+template <class Table>
+std::shared_ptr<const Table> ConfigDataManager::LoadTable(std::string_view path) {
+    const std::filesystem::path file = engine::Resources::contentRoot() / (std::string(path) + ".json");
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        engine::Log::Errorf("data table {} is missing ({}); the game cannot start without it", path, file.string());
+        return nullptr;
+    }
+    // A damaged table is reported by the loader with the file and the field.
+    return engine::Resources::LoadRecord<Table>(path);
+}
+
+void ConfigDataManager::Init(std::function<void()> callBack) { StartSequence(ProgressLoadConfig(std::move(callBack))); }
+
+engine::Sequence ConfigDataManager::ProgressLoadConfig(std::function<void()> callBack) {
+    // Every part reads the tables only once boot has passed this step; none is left from before.
+    configBattleMap.reset();
+    configFighter.reset();
+    configAI.reset();
+    configGameMode.reset();
+    configDailyMission.reset();
+    configBattleMap = LoadTable<ConfigBattleMap>(kBattleMapPath);
+    while (!configBattleMap) co_await engine::NextFrame{};
+    configFighter = LoadTable<ConfigFighter>(kFighterPath);
+    while (!configFighter) co_await engine::NextFrame{};
+    configAI = LoadTable<ConfigAI>(kAIPath);
+    while (!configAI) co_await engine::NextFrame{};
+    configGameMode = LoadTable<ConfigGameMode>(kGameModePath);
+    while (!configGameMode) co_await engine::NextFrame{};
+    configDailyMission = LoadTable<ConfigDailyMission>(kDailyMissionPath);
+    while (!configDailyMission) co_await engine::NextFrame{};
+    if (callBack) callBack();
+    co_await engine::NextFrame{};
+}

@@ -1,0 +1,219 @@
+#include "game/save/DataManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/files/DataDirectory.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/JsonRead.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/core/DateTimeHelper.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/MessageDialogParams.h"
+
+namespace {
+
+constexpr const char* kFighterUnlockQuestKey = "QUESTS_4";
+// The fighter-unlock quest stops counting once it has reached its target of 5.
+constexpr int kFighterUnlockQuestLastCounted = 4;
+constexpr int kSwitchOn = 1;
+constexpr int kSwitchOff = 0;
+
+void AdvanceFighterUnlockQuest() {
+    const int progress = engine::PlayerPrefs::GetInt(kFighterUnlockQuestKey, 0);
+    if (progress <= kFighterUnlockQuestLastCounted) engine::PlayerPrefs::SetInt(kFighterUnlockQuestKey, progress + 1);
+}
+
+bool ReadSwitch(const char* key) { return engine::PlayerPrefs::GetInt(key, kSwitchOn) == kSwitchOn; }
+
+void WriteSwitch(const char* key, bool on) { engine::PlayerPrefs::SetInt(key, on ? kSwitchOn : kSwitchOff); }
+
+}  // namespace
+
+void DataManager::Init(std::function<void()> callback) {
+    if (!dataManager) dataManager = this;
+    LoadSaveGameData();
+    if (callback) callback();
+}
+
+void DataManager::LoadSaveGameData() {
+    const std::string stored = engine::PlayerPrefs::GetString(kSaveKey, "");
+    if (stored.size() < kMinProfileLength) {
+        StartNewProfile();
+        return;
+    }
+    try {
+        saveData = nlohmann::json::parse(stored).get<GameSaveData>();
+    } catch (const engine::JsonFieldError& e) {
+        ReplaceDamagedProfile(stored, e.what());
+        return;
+    } catch (const nlohmann::json::exception& e) {
+        ReplaceDamagedProfile(stored, e.what());
+        return;
+    }
+    firstLaunch = false;
+    // Loading restores the balances the profile holds, so a hand-edited mirror heals on restart.
+    saveData.WriteCurrencyMirror();
+    // Earlier versions counted adverts per fighter only.
+    if (saveData.totalAdsWatched() == 0) {
+        saveData.SetTotalAdsWatched(saveData.zorvakAdsWatched() + saveData.futureAdsWatched());
+    }
+}
+
+void DataManager::StartNewProfile() {
+    saveData = GameSaveData();
+    saveData.InitData();
+    firstLaunch = true;
+}
+
+void DataManager::ReplaceDamagedProfile(const std::string& text, const std::string& problem) {
+    std::filesystem::path kept;
+    for (int n = 1; n <= engine::DataDirectory::kMaxAsideNumber; ++n) {
+        const std::filesystem::path candidate =
+            engine::DataDirectory::Resolve(std::string(kDamagedProfileName) + "-" + std::to_string(n));
+        if (!engine::DataDirectory::Exists(candidate)) {
+            kept = candidate;
+            break;
+        }
+    }
+    const engine::FileResult written = kept.empty() ? engine::FileResult{false, "no free name for it"}
+                                                    : engine::DataDirectory::WriteAtomic(kept, text);
+    StartNewProfile();
+    if (written.ok) {
+        engine::Log::Errorf(
+            "the stored profile (preference {}) is damaged ({}); it was kept as {} and a new profile "
+            "was started",
+            kSaveKey, problem, kept.string());
+        // Stored at once, so the damaged text is copied aside only once. Balances the mirror still
+        // vouches for go into the new profile.
+        SaveGameData();
+    } else {
+        engine::Log::Errorf(
+            "the stored profile (preference {}) is damaged ({}) and could not be kept ({}); a new "
+            "profile was started and replaces it at its first save",
+            kSaveKey, problem, written.error);
+    }
+}
+
+void DataManager::SaveGameData() {
+    std::string text;
+    try {
+        text = nlohmann::json(saveData).dump();
+    } catch (const nlohmann::json::exception& e) {
+        // A fighter name that is not UTF-8 cannot be written; the stored profile stays as it was.
+        engine::Log::Errorf("the profile could not be saved: {}", e.what());
+        return;
+    }
+    if (text.size() < kMinProfileLength) return;
+    engine::PlayerPrefs::SetString(kSaveKey, text);
+    engine::PlayerPrefs::Save();
+}
+
+void DataManager::AddZeni(int zeni) {
+    saveData.SetZeni(saveData.zeni() + zeni);
+    SaveGameData();
+}
+
+void DataManager::SpendZeni(int zeni) {
+    saveData.SetZeni(saveData.zeni() - zeni);
+    SaveGameData();
+}
+
+void DataManager::AddDiamond(int diamond) {
+    saveData.SetDiamond(saveData.diamond() + diamond);
+    SaveGameData();
+}
+
+void DataManager::SpendDiamond(int diamond) {
+    saveData.SetDiamond(saveData.diamond() - diamond);
+    SaveGameData();
+}
+
+void DataManager::UnlockNewCharacter(CurrencyType type, int price, const std::string& name) {
+    if (type == CurrencyType::ZENIE) {
+        saveData.SetZeni(saveData.zeni() - price);
+    } else if (type == CurrencyType::DIAMOND) {
+        saveData.SetDiamond(saveData.diamond() - price);
+    }
+    saveData.UnlockNewCharacter(name);
+    SaveGameData();
+}
+
+void DataManager::UnlockNewCharacterZENIE(int price, const std::string& name) {
+    AdvanceFighterUnlockQuest();
+    saveData.SetZeni(saveData.zeni() - price);
+    saveData.UnlockNewCharacter(name);
+    SaveGameData();
+}
+
+void DataManager::UnlockNewCharacterDIAMOND(int price, const std::string& name) {
+    AdvanceFighterUnlockQuest();
+    saveData.SetDiamond(saveData.diamond() - price);
+    saveData.UnlockNewCharacter(name);
+    SaveGameData();
+}
+
+void DataManager::UnlockNewCharacterADS(const std::string& name) {
+    AdvanceFighterUnlockQuest();
+    saveData.UnlockNewCharacter(name);
+    SaveGameData();
+}
+
+bool DataManager::IsUnlockCharacter(const std::string& name) const {
+    const auto& owned = saveData.unlockCharacter();
+    return std::find(owned.begin(), owned.end(), name) != owned.end();
+}
+
+DailyTaskData& DataManager::GetDailyMission(int taskID) { return saveData.dailyTask()[taskID]; }
+
+void DataManager::UpdateDailyMission(int taskID, int num) {
+    saveData.dailyTask()[taskID].number += num;
+    SaveGameData();
+}
+
+void DataManager::ClaimedDailyMission(int taskID) {
+    saveData.dailyTask()[taskID].isClaimed = true;
+    SaveGameData();
+}
+
+void DataManager::UpdateLoginReward(int day) {
+    saveData.SetDayLogin(day);
+    SaveGameData();
+}
+
+void DataManager::ViewRewaredAds() {
+    saveData.SetRewardVideoView(saveData.rewardVideoView() + 1);
+    saveData.SetTotalAdsWatched(saveData.totalAdsWatched() + 1);
+    bool unlocked = false;
+    if (const auto& fighters = ConfigDataManager::configFighter) {
+        for (const ConfigFighterRecord& fighter : fighters->records) {
+            if (fighter.price_type == CurrencyType::ADS && !IsUnlockCharacter(fighter.name) &&
+                fighter.unlock_price <= saveData.totalAdsWatched()) {
+                saveData.UnlockNewCharacter(fighter.name);
+                unlocked = true;
+            }
+        }
+    }
+    if (unlocked) DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{kAdvertUnlockMessage});
+}
+
+void DataManager::CheckResetNewDay() {
+    const DateTime now = DateTimeHelper::GetTimeNow();
+    if (saveData.lastLogin().Date() == now.Date()) return;
+    saveData.SetRefreshDailyTaskReward(false);
+    saveData.SetDoubleDailyTaskReward(false);
+    saveData.SetRewardVideoView(0);
+    saveData.SetDailyTask({});
+    saveData.SetLastLogin(now);
+    saveData.playedDay_ += 1;
+    SaveGameData();
+}
+
+bool DataManager::isMusicOn() const { return ReadSwitch(kMusicKey); }
+void DataManager::SetMusicOn(bool on) { WriteSwitch(kMusicKey, on); }
+bool DataManager::isSoundOn() const { return ReadSwitch(kSoundKey); }
+void DataManager::SetSoundOn(bool on) { WriteSwitch(kSoundKey, on); }
+bool DataManager::isVibrateOn() const { return ReadSwitch(kVibrateKey); }
+void DataManager::SetVibrateOn(bool on) { WriteSwitch(kVibrateKey, on); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/data/GameDifficult.h"
+#include "game/match/GameMode.h"
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+// A match chosen on the command line: "MODE,P1,P2,DIFFICULTY".
+struct QuickFightMatch {
+    GameMode mode = GameMode::VERSUS;
+    int player = 0;  // roster slot of the player's fighter
+    int npc = 1;     // roster slot of the opponent (survival draws its own)
+    GameDifficult difficulty = GameDifficult::EASY;
+};
+
+// What reading a quick-fight option gave: the match, or what was wrong with the text.
+struct QuickFightParse {
+    bool ok = false;
+    QuickFightMatch match;
+    std::string error;
+};
+
+// Straight into a fight without the menus: each time the main scene opens (after boot, and
+// after a quick fight is left) the match rules are set to the chosen match and the battle scene
+// loads, so leaving one quick fight starts the next.
+class QuickFight {
+public:
+    // The match played when the game starts with no arguments, until the menus exist.
+    static constexpr const char* kDefault = "VERSUS,0,1,MEDIUM";
+
+    // Reads "MODE,P1,P2,DIFFICULTY": MODE is VERSUS, SURVIVAL or TRANING, P1 and P2 roster
+    // slots (whole numbers), DIFFICULTY is EASY, MEDIUM, HARD or HELL.
+    static QuickFightParse Parse(std::string_view text);
+    // Plays this match whenever the main scene opens. Call after InstallGame, before the first
+    // frame. Slots that are not in the fighter table (or not playable) are reported when the
+    // match is set up, and the menus open instead.
+    static void Start(engine::World& world, const QuickFightMatch& match);
+    // True once Start has been called in this run.
+    static bool active();
+
+private:
+    static void Apply(const QuickFightMatch& match);
+};
+
+}  // namespace content

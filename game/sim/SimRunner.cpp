@@ -1,0 +1,123 @@
+#include "game/sim/SimRunner.h"
+
+#include <map>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/EngineSystems.h"
+#include "engine/services/Services.h"
+#include "game/content/GameContent.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/ConfigFighter.h"
+#include "game/data/CurrencyType.h"
+#include "game/match/GameManager.h"
+
+namespace content {
+namespace {
+
+std::vector<SimTally> Sorted(const std::map<int, SimTally>& tallies) {
+    std::vector<SimTally> out;
+    out.reserve(tallies.size());
+    for (const auto& [key, tally] : tallies) out.push_back(tally);
+    return out;
+}
+
+void Count(std::map<int, SimTally>& tallies, int key, bool won) {
+    SimTally& tally = tallies[key];
+    tally.key = key;
+    ++tally.fights;
+    if (won) ++tally.wins;
+}
+
+}  // namespace
+
+std::vector<int> SimRunner::PlayableFighters(std::string& error) {
+    const std::shared_ptr<const ConfigFighter> table = engine::Resources::LoadRecord<ConfigFighter>(ConfigDataManager::kFighterPath);
+    if (!table) {
+        error = std::string(ConfigDataManager::kFighterPath) + ".json could not be read (see the log)";
+        return {};
+    }
+    std::vector<int> slots;
+    for (size_t slot = 0; slot < table->records.size(); ++slot) {
+        if (table->records[slot].price_type != CurrencyType::COMMING_SOON) slots.push_back(static_cast<int>(slot));
+    }
+    return slots;
+}
+
+SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup, const Prepare& prepare) {
+    SimFightRecord record;
+    record.setup = setup;
+    {
+        // Each fight starts from a fresh run's preferences: what an earlier fight saved (stars,
+        // replays, unlocks) would otherwise change the next one.
+        engine::PlayerPrefs::DeleteAll();
+        engine::VirtualInput::Reset();
+        engine::Random::InitState(setup.seed);
+        engine::World world;
+        engine::InstallEngineSystems(world);
+        InstallGame(world);
+        if (prepare) prepare(world);
+        record.result = SimFight::Run(world, setup);
+        record.npcAiRow = record.result.firstNpcAiRow;
+        if (record.result.firstNpc >= 0) record.setup.match.npc = record.result.firstNpc;
+    }
+    engine::Services::ResetToDefaults();
+    return record;
+}
+
+SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
+    SimReport report;
+    std::vector<int> fighters = options.fighters;
+    if (fighters.empty()) fighters = PlayableFighters(report.error);
+    if (!report.error.empty()) return report;
+    // Ordered pairs of different fighters, so each meets each from both sides; a single fighter
+    // fights its own mirror.
+    std::vector<std::pair<int, int>> pairs;
+    for (const int a : fighters) {
+        for (const int b : fighters) {
+            if (a != b) pairs.emplace_back(a, b);
+        }
+    }
+    if (pairs.empty()) pairs.emplace_back(fighters.front(), fighters.front());
+
+    std::map<int, SimTally> byFighter;
+    std::map<int, SimTally> byAiRow;
+    double totalSeconds = 0.0;
+    for (int i = 0; i < options.fights; ++i) {
+        SimFightRecord record;
+        record.setup.match.mode = options.mode;
+        record.setup.match.difficulty = options.difficulty;
+        record.setup.match.player = pairs[static_cast<size_t>(i) % pairs.size()].first;
+        record.setup.match.npc = pairs[static_cast<size_t>(i) % pairs.size()].second;
+        record.setup.playerAiRow = options.playerAiRow;
+        record.setup.npcAiRow = options.npcAiRow;
+        record.setup.seed = options.seed + static_cast<std::uint64_t>(i);
+        // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
+        // one a whole fight.
+        if (options.mode == GameMode::SURVIVAL) record.setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
+        record = PlayFresh(record.setup);
+        if (!record.result.ok) {
+            report.error = "fight " + std::to_string(i + 1) + ": " + record.result.error;
+            return report;
+        }
+        const bool won = record.result.playerWon;
+        Count(byFighter, record.setup.match.player, won);
+        Count(byFighter, record.setup.match.npc, !won);
+        Count(byAiRow, record.setup.playerAiRow, won);
+        Count(byAiRow, record.npcAiRow, !won);
+        totalSeconds += record.result.frames * static_cast<double>(engine::Time::fixedStep());
+        report.fights.push_back(record);
+        if (progress) progress(i + 1, options.fights);
+    }
+    report.byFighter = Sorted(byFighter);
+    report.byAiRow = Sorted(byAiRow);
+    report.meanSeconds = options.fights > 0 ? totalSeconds / options.fights : 0.0;
+    report.ok = true;
+    return report;
+}
+
+}  // namespace content

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/sim/SimFight.h"
+
+namespace content {
+
+// A series of computer-against-computer fights: which fighters (empty: every playable one, in a
+// round-robin of ordered pairs), the mode, the difficulty, the AI rows of both sides, how many
+// fights and the first seed (fight i plays with seed + i).
+struct SimOptions {
+    std::vector<int> fighters;
+    GameMode mode = GameMode::VERSUS;
+    GameDifficult difficulty = GameDifficult::MEDIUM;
+    int playerAiRow = 0;
+    int npcAiRow = -1;  // below 0: the difficulty draws the computer's row each fight
+    int fights = 1;
+    std::uint64_t seed = 1;
+};
+
+// One fight of the series as it was played.
+struct SimFightRecord {
+    SimFightSetup setup;
+    SimFightResult result;
+    int npcAiRow = -1;  // the row the computer's (first) fighter used
+};
+
+// Wins and fights of one fighter slot or one AI row, on either side.
+struct SimTally {
+    int key = 0;
+    int fights = 0;
+    int wins = 0;
+    double winRate() const { return fights ? static_cast<double>(wins) / fights : 0.0; }
+};
+
+// The series: every fight and the summary.
+struct SimReport {
+    bool ok = false;
+    std::string error;
+    std::vector<SimFightRecord> fights;
+    std::vector<SimTally> byFighter;  // sorted by slot
+    std::vector<SimTally> byAiRow;    // sorted by row id
+    double meanSeconds = 0.0;         // mean fight duration
+};
+
+// Runs the series headless, one fresh world per fight. The data directory and content root must
+// be set up by the caller; nothing is drawn and no sound device is opened.
+class SimRunner {
+public:
+    // Called after each fight with the number done and the total (a progress bar).
+    using Progress = std::function<void(int done, int total)>;
+
+    // The playable roster slots of the fighter table, read from the content root.
+    static std::vector<int> PlayableFighters(std::string& error);
+    static SimReport Run(const SimOptions& options, const Progress& progress = {});
+    // Runs on the booted world before the fight is set up: hooks that stand in for a person's
+    // devices (tests of recorded live play).
+    using Prepare = std::function<void(engine::World& world)>;
+
+    // Plays one fight in a fresh world from a fresh run's preferences. The record's set-up has
+    // the opponent the fight started against, and the record the AI row that opponent had.
+    static SimFightRecord PlayFresh(const SimFightSetup& setup, const Prepare& prepare = {});
+};
+
+}  // namespace content
