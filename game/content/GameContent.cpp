@@ -9,6 +9,7 @@
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/portraits/FighterPortraits.h"
 #include "game/content/skills/SkillPrefabs.h"
+#include "game/content/story/StoryContent.h"
 #include "game/core/SceneIndex.h"
 
 namespace content {
@@ -16,6 +17,7 @@ namespace content {
 void InstallGame(engine::World& world) {
     BootScenes::Install(world);
     BattleContent::Install(world);
+    StoryContent::Install(world);
     FighterPrefabs::Register();
     SkillPrefabs::Register();
     FighterPortraits::Install();
