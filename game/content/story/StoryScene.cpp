@@ -42,13 +42,13 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[StoryLevels::kChapterCount] = {
-    {"CHAPTER 1", "THE FIRST TRIALS", Color::FromBytes(46, 30, 24), Color::FromBytes(255, 140, 60, 60),
+    {"CHAPTER 1", "THE FIRST TRIALS", Color::FromBytes(46, 30, 24), Color::FromBytes(255, 140, 60, 40),
      Color::FromBytes(226, 128, 58)},
-    {"CHAPTER 2", "STORM OVER THE CITY", Color::FromBytes(16, 30, 54), Color::FromBytes(80, 170, 255, 60),
+    {"CHAPTER 2", "STORM OVER THE CITY", Color::FromBytes(16, 30, 54), Color::FromBytes(80, 170, 255, 40),
      Color::FromBytes(64, 150, 230)},
-    {"CHAPTER 3", "BEYOND THE STARS", Color::FromBytes(34, 18, 52), Color::FromBytes(190, 110, 255, 60),
+    {"CHAPTER 3", "BEYOND THE STARS", Color::FromBytes(34, 18, 52), Color::FromBytes(190, 110, 255, 40),
      Color::FromBytes(150, 90, 220)},
-    {"CHAPTER 4", "THE FINAL AURA", Color::FromBytes(52, 12, 18), Color::FromBytes(255, 70, 70, 60),
+    {"CHAPTER 4", "THE FINAL AURA", Color::FromBytes(52, 12, 18), Color::FromBytes(255, 70, 70, 40),
      Color::FromBytes(210, 56, 64)},
 };
 
@@ -129,7 +129,7 @@ GameObject& LevelButton(GameObject& page, StoryList& list, int level, const Chap
     caption.SetFontStyle(engine::FontStyle::Bold);
     caption.SetOutline(Color::Black(), {1.0f, -1.0f});
     // 4-6: the three empty star slots; 7-9: the stars earned, over them.
-    const glm::vec2 stars[3] = {{-30.0f, size / 2.0f + 10.0f}, {0.0f, size / 2.0f + 20.0f}, {30.0f, size / 2.0f + 10.0f}};
+    const glm::vec2 stars[3] = {{-30.0f, size / 2.0f + 20.0f}, {0.0f, size / 2.0f + 30.0f}, {30.0f, size / 2.0f + 20.0f}};
     for (int s = 0; s < 3; ++s) Picture(object, "StarSlot" + std::to_string(s), HudArt::Star(), {28.0f, 28.0f}, stars[s], kStarDim);
     for (int s = 0; s < 3; ++s) {
         Picture(object, "Star" + std::to_string(s), HudArt::Star(), {28.0f, 28.0f}, stars[s], kStarLit).gameObject().SetActive(false);
@@ -167,7 +167,7 @@ void ChapterPage(GameObject& strip, StoryList& list, int chapterIndex) {
 }
 
 engine::Scrollbar& MapScrollbar(GameObject& panel) {
-    GameObject& track = UiBuild::Centered(panel, "Scrollbar", {760.0f, 18.0f}, {0.0f, -322.0f});
+    GameObject& track = UiBuild::Centered(panel, "Scrollbar", {560.0f, 18.0f}, {-210.0f, -330.0f});
     UiBuild::Fill(track, Color::FromBytes(0, 0, 0, 140));
     engine::Scrollbar* bar = track.AddComponent<engine::Scrollbar>();
     GameObject& handleArea = UiBuild::Stretched(track, "Sliding Area");
@@ -215,7 +215,8 @@ void BoosterRows(GameObject& panel, DialogEnemyStory& dialog) {
         dialog.Btn_Booter[static_cast<size_t>(i)] = &toggle;
         dialog.TxTBtn[static_cast<size_t>(i)] = toggle.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
     }
-    UiBuild::Label(panel, "StockHeading", "IN STOCK", 18, {120.0f, 24.0f}, {170.0f, 50.0f}, UiBuild::kTextQuiet);
+    UiBuild::Label(panel, "StockHeading", "IN STOCK", 18, {120.0f, 24.0f}, {170.0f, 56.0f}, UiBuild::kTextQuiet,
+                   engine::TextAnchor::MiddleRight);
 }
 
 GameObject& OpponentPanel(GameObject& root, StoryList& list) {
@@ -241,7 +242,7 @@ GameObject& OpponentPanel(GameObject& root, StoryList& list) {
                               engine::TextAnchor::MiddleLeft);
     UiBuild::Fill(UiBuild::Centered(panel, "Divider", {440.0f, 2.0f}, {150.0f, 84.0f}), UiBuild::kPanelEdge)
         .SetRaycastTarget(false);
-    UiBuild::Label(panel, "BoostersHeading", "BOOSTERS FOR THIS FIGHT", 20, {400.0f, 28.0f}, {110.0f, 56.0f},
+    UiBuild::Label(panel, "BoostersHeading", "BOOSTERS", 20, {200.0f, 28.0f}, {10.0f, 56.0f},
                    UiBuild::kTextQuiet, engine::TextAnchor::MiddleLeft);
     BoosterRows(panel, *dialog);
     UiBuild::ButtonWithCaption(panel, "BTN_CLOSE", "BACK", {40.0f, -200.0f}, UiBuild::kButtonQuiet,
@@ -290,9 +291,10 @@ GameObject& FighterList(GameObject& root, StoryController& controller) {
     title.SetFontStyle(engine::FontStyle::Bold);
     list->CountCharacter = &UiBuild::Label(panel, "CountCharacter", "0 / 0", UiBuild::kBodySize, {200.0f, 36.0f},
                                            {-200.0f, 272.0f}, UiBuild::kTextQuiet);
-    list->zenie = &UiBuild::Label(panel, "zenie", "0", UiBuild::kBodySize, {240.0f, 36.0f}, {500.0f, 310.0f},
-                                  UiBuild::kAccent, engine::TextAnchor::MiddleRight);
-    UiBuild::Label(panel, "ZeniCaption", "ZENI", 18, {80.0f, 30.0f}, {340.0f, 310.0f}, UiBuild::kTextQuiet);
+    list->zenie = &UiBuild::Label(panel, "zenie", "0", UiBuild::kBodySize, {200.0f, 36.0f}, {520.0f, 310.0f},
+                                  UiBuild::kAccent, engine::TextAnchor::MiddleLeft);
+    UiBuild::Label(panel, "ZeniCaption", "ZENI", 18, {80.0f, 30.0f}, {370.0f, 310.0f}, UiBuild::kTextQuiet,
+                   engine::TextAnchor::MiddleRight);
     // The tiles: rows of nine, laid out as the list fills.
     GameObject& grid = UiBuild::Centered(panel, "fighterListContent", {860.0f, 480.0f}, {-200.0f, -20.0f});
     list->fighterListContent = &grid.transform();
@@ -364,14 +366,15 @@ void StoryScene::Build(engine::Scene& scene) {
     Rect(fighters.gameObject()).SetSizeDelta({180.0f, 56.0f});
     GameObject& bottom = UiBuild::Centered(mapPanel, "BottomBar", {1280.0f, 60.0f}, {0.0f, -330.0f});
     UiBuild::Fill(bottom, Color::FromBytes(0, 0, 0, 150)).SetRaycastTarget(false);
-    UiBuild::Label(bottom, "Hint", "Arrows: choose a level   Enter: open   Esc: back", 16, {420.0f, 24.0f}, {0.0f, 18.0f},
-                   UiBuild::kTextQuiet);
+    UiBuild::Label(bottom, "Hint", "Arrows: choose a level   Enter: open   Esc: back", 18, {460.0f, 30.0f},
+                   {380.0f, 0.0f}, UiBuild::kTextQuiet, engine::TextAnchor::MiddleRight);
+    UiBuild::Label(bottom, "Chapters", "CHAPTERS", 18, {140.0f, 30.0f}, {-560.0f, 0.0f}, UiBuild::kTextQuiet);
     list->scrollbar = &MapScrollbar(mapPanel);
     // The focus of keyboard and controller play.
     StoryMapNavigation* navigation = mapPanel.AddComponent<StoryMapNavigation>();
     navigation->map = list;
-    GameObject& ring = UiBuild::Centered(mapPanel, "Focus", {140.0f, 140.0f}, {0.0f, 0.0f});
-    engine::Image& ringFace = UiBuild::Fill(ring, Color::White());
+    GameObject& ring = UiBuild::Centered(mapPanel, "Focus", {112.0f, 112.0f}, {0.0f, 0.0f});
+    engine::Image& ringFace = UiBuild::Fill(ring, Color::FromBytes(255, 255, 255, 210));
     ringFace.SetSprite(HudArt::Ring());
     ringFace.SetRaycastTarget(false);
     ring.SetActive(false);
