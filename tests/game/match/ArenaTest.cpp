@@ -13,6 +13,7 @@
 #include "game/content/maps/ParallaxLayer.h"
 #include "game/data/ConfigBattleMap.h"
 #include "game/data/ConfigDataManager.h"
+#include "game/match/GameManager.h"
 #include "game/match/MapInfo.h"
 #include "support/TestGame.h"
 
@@ -56,6 +57,7 @@ TEST(Arenas, FartherLayersTrailTheCameraMore) {
     eye->SetTag("MainCamera");
     eye->AddComponent<engine::Camera>();
     eye->transform().SetPosition({content::ArenaLayout::kCameraRest, -30.0f});
+    GameManager::I()->gameMode = GameMode::VERSUS;  // outside the story the arena shows its own sky
     engine::GameObject* arena = game.world().Instantiate(*engine::Resources::LoadPrefab("Map/OuterSpace"));
     game.Frames(1);
     const auto at = [&](const char* layer) { return arena->transform().Find(layer)->position(); };
