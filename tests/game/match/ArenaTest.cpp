@@ -13,8 +13,8 @@
 #include "game/content/maps/ParallaxLayer.h"
 #include "game/data/ConfigBattleMap.h"
 #include "game/data/ConfigDataManager.h"
+#include "game/core/MapInfo.h"
 #include "game/match/GameManager.h"
-#include "game/match/MapInfo.h"
 #include "support/TestGame.h"
 
 namespace {

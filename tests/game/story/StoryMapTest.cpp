@@ -16,6 +16,7 @@
 #include "game/match/GameManager.h"
 #include "game/match/story/DialogEnemyStory.h"
 #include "game/match/story/LevelStoryController.h"
+#include "game/match/story/MapStory.h"
 #include "game/match/story/StoryLevels.h"
 #include "game/match/story/StoryList.h"
 #include "game/match/story/StoryMapNavigation.h"
@@ -252,6 +253,22 @@ TEST(ChangeMap, TheButtonsFollowTheMap) {
     EXPECT_FALSE(previous->activeSelf());
     EXPECT_TRUE(next->activeSelf());
     EXPECT_EQ(GameManager::I()->map, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The story arena's sky follows the chapter of the level being played; other modes keep its own.
+TEST(MapStory, EachChapterHasItsSky) {
+    struct Case {
+        bool story;
+        int level, backdrop;
+    };
+    for (const Case c : {Case{true, 0, 1}, Case{true, 8, 1}, Case{true, 9, 2}, Case{true, 17, 2}, Case{true, 18, 3},
+                         Case{true, 26, 3}, Case{true, 27, 4}, Case{true, 35, 4}, Case{false, 20, 0}}) {
+        EXPECT_EQ(MapStory::BackdropFor(c.story, c.level), c.backdrop) << "level " << c.level;
+    }
 }
 
 }  // namespace
