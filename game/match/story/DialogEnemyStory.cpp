@@ -154,8 +154,13 @@ void DialogEnemyStory::OnNext() {
         }
     }
     DialogManager::Hide();
-    // The interstitial rule: every other fight counts two, and from the fourth count on one fight
-    // in three shows an interstitial when one is ready (never on desktop: the fight just starts).
+    CountFightForAdverts();
+}
+
+void DialogEnemyStory::CountFightForAdverts() {
+    // The interstitial rule: the shared counter goes 1, 3, 5, ... with the fights started here;
+    // from 4 on, one fight in three shows an interstitial when one is ready, and the count starts
+    // over. On desktop none is ever ready: the fight just starts.
     engine::PlayerPrefs::SetInt(kAdvertCounterKey, numbershowAds + 1);
     numbershowAds += 2;
     if (engine::PlayerPrefs::GetInt(kAdvertCounterKey, 0) >= kAdvertThreshold && engine::Random::Range(0, 3) == 1) {

@@ -48,6 +48,9 @@ public:
     void StatusUseBooter();
     // Arms or disarms booster i, as its toggle does.
     void BTN_GetBooter(int i);
+    // Counts a fight started here and shows an interstitial when the rule says so and one is
+    // ready (on desktop none ever is: the fight simply starts).
+    void CountFightForAdverts();
     // Gives every armed booster back to its stock (the panel is closing without a fight).
     void ReturnArmedToStock();
 

@@ -272,3 +272,37 @@ TEST(MapStory, EachChapterHasItsSky) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fights started from the panel count towards an interstitial; with none ready (desktop) the
+// count goes on and nothing shows.
+TEST(StoryDialog, TheInterstitialRuleCountsFightsAndSkipsAMissingAdvert) {
+    for (const bool ready : {false, true}) {
+        StoryWorld world;
+        ASSERT_TRUE(world.battle().BootToMainScene());
+        world.battle().adverts().SetInterstitialReady(ready);
+        engine::GameObject* holder = world.game().world().Adopt(std::make_unique<engine::GameObject>("Panel"));
+        DialogEnemyStory* dialog = holder->AddComponent<DialogEnemyStory>();
+        int shows = 0;
+        for (int fight = 0; fight < 30; ++fight) {
+            const int expected = dialog->numbershowAds + 1;
+            dialog->CountFightForAdverts();
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(DialogEnemyStory::kAdvertCounterKey), expected);
+            const int now = world.battle().adverts().InterstitialShowCount();
+            if (now > shows) {
+                EXPECT_GE(expected, DialogEnemyStory::kAdvertThreshold) << "an advert before the third fight";
+                EXPECT_EQ(dialog->numbershowAds, 0);
+                shows = now;
+            }
+        }
+        if (ready) {
+            EXPECT_GT(shows, 0);
+        } else {
+            EXPECT_EQ(shows, 0);
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(DialogEnemyStory::kAdvertCounterKey), 59);
+        }
+    }
+}
+
+}  // namespace
