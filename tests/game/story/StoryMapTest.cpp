@@ -21,6 +21,9 @@
 #include "game/match/story/StoryList.h"
 #include "game/match/story/StoryMapNavigation.h"
 #include "game/match/story/changeMap.h"
+#include "game/content/boot/UiBuild.h"
+#include "game/content/story/MapChooserPrefab.h"
+#include "engine/ui/Canvas.h"
 #include "game/save/DataManager.h"
 #include "support/StoryWorld.h"
 
@@ -303,6 +306,34 @@ TEST(StoryDialog, TheInterstitialRuleCountsFightsAndSkipsAMissingAdvert) {
             EXPECT_EQ(engine::PlayerPrefs::GetInt(DialogEnemyStory::kAdvertCounterKey), 59);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The chooser as a screen places it: its buttons slide the strip and choose the battle map.
+TEST(ChangeMap, TheChooserSlidesToTheMapItsButtonsChoose) {
+    StoryWorld world;
+    ASSERT_TRUE(world.battle().BootToMainScene());
+    world.game().Seconds(1.0f);  // the boot's loading screen lifts
+    GameManager::I()->map = 0;
+    engine::GameObject* canvas = world.game().world().Adopt(content::UiBuild::StretchedRoot("ChooserCanvas"));
+    canvas->AddComponent<engine::Canvas>();
+    changeMap& chooser = content::MapChooserPrefab::Build(*canvas, {0.0f, 0.0f});
+    world.game().Frames(1);
+    EXPECT_FALSE(chooser.btnNext[0]->activeSelf());
+    EXPECT_EQ(chooser.NameMap->text(), "SCORCHED CANYON");
+    world.Click("ChooserCanvas/changeMap/BtnNext");
+    world.game().Seconds(changeMap::kSlideSeconds + 0.1f);
+    EXPECT_EQ(GameManager::I()->map, 1);
+    EXPECT_NEAR(chooser.Content->localPosition().x, -250.0f, 0.5f);
+    world.Click("ChooserCanvas/changeMap/BtnNext");
+    world.game().Seconds(changeMap::kSlideSeconds + 0.1f);
+    EXPECT_EQ(GameManager::I()->map, 2);
+    EXPECT_FALSE(chooser.btnNext[1]->activeSelf());
+    EXPECT_TRUE(chooser.btnNext[0]->activeSelf());
+    EXPECT_EQ(chooser.NameMap->text(), "DESTROYED CITY");
 }
 
 }  // namespace
