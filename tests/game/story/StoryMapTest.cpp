@@ -217,6 +217,7 @@ TEST(StoryKeys, FocusWalksTheOpenLevelsAndEnterOpensTheFight) {
     }
     EXPECT_EQ(keys.focus(), 9);
     EXPECT_NEAR(StoryWorld::List()->scrollbar->value(), 1.0f / 3.0f, 1e-4f);  // chapter 2 in view
+    EXPECT_NEAR(StoryWorld::List()->mapContent->anchoredPosition().x, -1280.0f, 0.5f);
     EXPECT_TRUE(keys.focusRing->gameObject().activeInHierarchy());
     world.game().Tap("SCREEN_TAB");
     EXPECT_TRUE(StoryWorld::List()->DialogEnemy->activeSelf());
