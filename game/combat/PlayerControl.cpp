@@ -2,12 +2,11 @@
 
 #include "engine/core/Sequence.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Services.h"
 #include "game/audio/AudioHandle.h"
+#include "game/audio/Vibration.h"
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/MatchReferee.h"
 #include "game/combat/NpcControl.h"
-#include "game/save/DataManager.h"
 #include "game/match/InGameGUI.h"
 
 namespace {
@@ -129,9 +128,7 @@ void PlayerControl::EnterHitReaction(const HitData& hit, bool hard) {
     }
 }
 
-void PlayerControl::HitFeedback() {
-    if (DataManager::I()->isVibrateOn()) engine::Services::Haptics().LightImpact();
-}
+void PlayerControl::HitFeedback() { Vibration::HitPulse(); }
 
 void PlayerControl::OnDead() {
     MatchReferee::Current().BattleEnd(false);
