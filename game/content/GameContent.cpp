@@ -6,6 +6,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/content/boot/BootScenes.h"
+#include "game/content/economy/EconomyContent.h"
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/portraits/FighterPortraits.h"
 #include "game/content/skills/SkillPrefabs.h"
@@ -14,6 +15,7 @@
 namespace content {
 
 void InstallGame(engine::World& world) {
+    EconomyContent::Register();
     BootScenes::Install(world);
     BattleContent::Install(world);
     FighterPrefabs::Register();
@@ -33,6 +35,7 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         if (!result.ok) error = result.error;
         return result.ok;
     });
+    EconomyContent::RegisterScriptCommands(script);
 }
 
 }  // namespace content

@@ -1,0 +1,60 @@
+#include "game/content/economy/EconomyContent.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInputSource.h"
+#include "game/content/economy/ExchangePrefabs.h"
+#include "game/content/economy/ShopPrefabs.h"
+#include "game/ui/DialogIndex.h"
+#include "game/ui/DialogManager.h"
+#include "game/ui/ViewIndex.h"
+#include "game/ui/ViewManager.h"
+
+namespace content {
+namespace {
+
+constexpr int kLastViewIndex = static_cast<int>(ViewIndex::Reborn);
+constexpr int kLastDialogIndex = static_cast<int>(DialogIndex::DialyRewardDialog);
+
+}  // namespace
+
+void EconomyContent::Register() {
+    ShopPrefabs::Register();
+    ExchangePrefabs::Register();
+}
+
+void EconomyContent::RegisterScriptCommands(engine::ScriptedInputSource& script) {
+    script.SetCommandHandler("view", [](const std::vector<std::string>& args, std::string& error) {
+        if (args.size() != 1) {
+            error = "view takes one view name, e.g. ShopView";
+            return false;
+        }
+        for (int i = 0; i <= kLastViewIndex; ++i) {
+            const auto index = static_cast<ViewIndex>(i);
+            if (ViewIndexName(index) == args[0]) {
+                ViewManager::SwitchView(index);
+                return true;
+            }
+        }
+        error = "no view is named \"" + args[0] + "\"";
+        return false;
+    });
+    script.SetCommandHandler("dialog", [](const std::vector<std::string>& args, std::string& error) {
+        if (args.size() != 1) {
+            error = "dialog takes one dialog name, e.g. BoosterDialog";
+            return false;
+        }
+        for (int i = 0; i <= kLastDialogIndex; ++i) {
+            const auto index = static_cast<DialogIndex>(i);
+            if (DialogIndexName(index) == args[0]) {
+                DialogManager::Show(index);
+                return true;
+            }
+        }
+        error = "no dialog is named \"" + args[0] + "\"";
+        return false;
+    });
+}
+
+}  // namespace content
