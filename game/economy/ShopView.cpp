@@ -179,13 +179,16 @@ void ShopView::OnLockedClicked(int slot) {
 
 void ShopView::OnChooseFighter(int chooseIndex) {
     GameManager::I()->player = chooseIndex;
-    if (const ConfigFighterRecord* record = ShopFighterInfo::Record(chooseIndex)) {
+    const ConfigFighterRecord* record = ShopFighterInfo::Record(chooseIndex);
+    if (record) {
         if (engine::Image* portrait = P1Image.Get()) {
             portrait->SetSprite(engine::Resources::Load<engine::Sprite>(std::string(kIntroFolder) + record->image));
             portrait->SetPreserveAspect(true);
         }
     }
-    if (choose) {
+    // Only an owned fighter becomes the chosen one: set-up selects the match's fighter, which a
+    // preview may have left on a locked slot.
+    if (choose && record && DataManager::I()->IsUnlockCharacter(record->name)) {
         DataManager::I()->saveData.SetLastHeroChoose(chooseIndex);
         DataManager::I()->SaveGameData();
     }
