@@ -1,5 +1,6 @@
 #include "game/content/economy/EconomyContent.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -41,16 +42,26 @@ void EconomyContent::RegisterScriptCommands(engine::ScriptedInputSource& script)
         return false;
     });
     script.SetCommandHandler("dialog", [](const std::vector<std::string>& args, std::string& error) {
-        if (args.size() != 1) {
-            error = "dialog takes one dialog name, e.g. BoosterDialog";
+        if (args.empty() || args.size() > 2) {
+            error = "dialog takes a dialog name, e.g. BoosterDialog, and for BuyACharacterDialog the slot";
             return false;
         }
         for (int i = 0; i <= kLastDialogIndex; ++i) {
             const auto index = static_cast<DialogIndex>(i);
-            if (DialogIndexName(index) == args[0]) {
-                DialogManager::Show(index);
-                return true;
+            if (DialogIndexName(index) != args[0]) continue;
+            if (args.size() == 2) {
+                // The unlock dialog shows the locked slot a selection screen stores before opening it.
+                int slot = -1;
+                const auto [end, problem] = std::from_chars(args[1].data(), args[1].data() + args[1].size(), slot);
+                if (index != DialogIndex::BuyACharacterDialog || problem != std::errc() ||
+                    end != args[1].data() + args[1].size() || slot < 0) {
+                    error = "only BuyACharacterDialog takes a second argument, a roster slot";
+                    return false;
+                }
+                ViewManager::Setlockchar(slot);
             }
+            DialogManager::Show(index);
+            return true;
         }
         error = "no dialog is named \"" + args[0] + "\"";
         return false;

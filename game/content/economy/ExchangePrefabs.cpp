@@ -55,9 +55,9 @@ void Offer(engine::GameObject& page, const std::string& name, int diamonds, int 
     Amount(card, "Zeni", std::to_string(zeni) + " ZENI", glm::vec2(0.0f, 20.0f), UiBuild::kHeadingSize + 4);
     UiBuild::Label(card, "For", "for", UiBuild::kBodySize, glm::vec2(300.0f, 30.0f), glm::vec2(0.0f, -22.0f),
                    UiBuild::kTextQuiet);
-    EconomyUi::Badge(card, "DiamondIcon", "\u25C6", EconomyUi::kDiamondBlue, 30.0f, glm::vec2(-70.0f, -62.0f));
+    EconomyUi::Badge(card, "DiamondIcon", "\u25C6", EconomyUi::kDiamondBlue, 30.0f, glm::vec2(-34.0f, -62.0f));
     UiBuild::Label(card, "Diamonds", std::to_string(diamonds), UiBuild::kHeadingSize, glm::vec2(140.0f, 40.0f),
-                   glm::vec2(10.0f, -62.0f), UiBuild::kText, engine::TextAnchor::MiddleLeft);
+                   glm::vec2(58.0f, -62.0f), UiBuild::kText, engine::TextAnchor::MiddleLeft);
     EconomyUi::Button(card, "BtnBuy", "EXCHANGE", kSmallButton, glm::vec2(0.0f, -125.0f), EconomyUi::kBuy,
                       std::move(buy));
 }
@@ -111,7 +111,7 @@ std::unique_ptr<engine::GameObject> BuildIAPShopView() {
     Offer(offers, "Offer1", IAPShopView::kLargePackDiamonds, IAPShopView::kLargePackZeni, kOfferSpacing / 2.0f,
           EconomyUi::Call(view, &IAPShopView::OnBuyZenie1));
     UiBuild::Label(offers, "Note", "Diamonds are won on the lucky wheel, the login ladder and gifts.",
-                   UiBuild::kBodySize, glm::vec2(1000.0f, 36.0f), glm::vec2(0.0f, -195.0f), UiBuild::kTextQuiet);
+                   UiBuild::kBodySize, glm::vec2(1000.0f, 36.0f), glm::vec2(0.0f, -215.0f), UiBuild::kTextQuiet);
 
     // The booster page.
     engine::GameObject& boosters = UiBuild::Centered(*root, "ListBooter", glm::vec2(1200.0f, 420.0f), glm::vec2(0.0f, -60.0f));
@@ -190,10 +190,11 @@ std::unique_ptr<engine::GameObject> BuildBoosterDialog() {
         Amount(card, "Name", look.name, glm::vec2(0.0f, 30.0f));
         UiBuild::Label(card, "Effect", look.effect, UiBuild::kBodySize, glm::vec2(230.0f, 30.0f), glm::vec2(0.0f, -5.0f),
                        UiBuild::kTextQuiet);
-        UiBuild::Label(card, "StockCaption", "x", UiBuild::kBodySize, glm::vec2(40.0f, 34.0f), glm::vec2(-20.0f, -45.0f),
-                       UiBuild::kTextQuiet, engine::TextAnchor::MiddleRight);
+        UiBuild::Label(card, "StockCaption", "In stock:", UiBuild::kBodySize, glm::vec2(130.0f, 34.0f),
+                       glm::vec2(-30.0f, -45.0f), UiBuild::kTextQuiet, engine::TextAnchor::MiddleRight);
         engine::Text& quantity = UiBuild::Label(card, "QUANTILY", "0", UiBuild::kHeadingSize, glm::vec2(80.0f, 34.0f),
-                                                glm::vec2(20.0f, -45.0f), UiBuild::kText, engine::TextAnchor::MiddleLeft);
+                                                glm::vec2(84.0f, -45.0f), UiBuild::kText, engine::TextAnchor::MiddleLeft);
+        quantity.SetFontStyle(engine::FontStyle::Bold);
         engine::Button& toggle = EconomyUi::Button(card, "Btn_Booter", "USE", kSmallButton, glm::vec2(0.0f, -105.0f),
                                                    UiBuild::kButton, EconomyUi::Call(dialog, kToggles[static_cast<size_t>(i)]));
         dialog->IconBooter[static_cast<size_t>(i)] = &lamp;
