@@ -69,21 +69,29 @@ void BuyACharacterDialog::Setup(const DialogParams*) {
         Write(txt_Price, "");
         Write(INFO_BUY, "");
     }
-    if (fIndex >= ShopUnlockRoutes::kFirstSlotWithoutTrial) {
-        Show(btn_Try, false);
-        Show(btn_buy, true);
-    } else if (ShopSelectionLink::TrialMark(currentGameMode) != 0) {
-        Show(btn_Try, false);
-        Show(btn_buy, true);
-    } else {
-        Show(btn_Try, true);
-        Show(btn_buy, false);
-        Write(INFO_BUY, kTrialInfo);
-    }
+    ChooseButtons();
     const ShopFighterInfo::Stats stats = ShopFighterInfo::BaseStats(fIndex);
     Write(HP, stats.found ? "HP : " + stats.hp : std::string());
     Write(KI, stats.found ? "KI : " + stats.ki : std::string());
 }
+
+void BuyACharacterDialog::ChooseButtons() {
+    if (fIndex >= ShopUnlockRoutes::kFirstSlotWithoutTrial || ShopSelectionLink::TrialMark(currentGameMode) != 0) {
+        Show(btn_Try, false);
+        Show(btn_buy, true);
+        return;
+    }
+    Show(btn_Try, true);
+    Show(btn_buy, false);
+    Write(INFO_BUY, kTrialInfo);
+}
+
+void BuyACharacterDialog::SetGameMode(GameMode mode) {
+    currentGameMode = mode;
+    if (gameObject().activeInHierarchy()) ChooseButtons();
+}
+
+void BuyACharacterDialog::ShowTrialButton() { Show(btn_Try, true); }
 
 void BuyACharacterDialog::OnPrice() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);

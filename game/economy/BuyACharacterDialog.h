@@ -39,6 +39,11 @@ public:
 
     // Shows the slot stored in "LOCK CHARACTER"; the parameters are ignored.
     void Setup(const DialogParams* dialogParams) override;
+    // The opener's mode (ARCADE from the arcade screen, VERSUS from the versus screen); the trial
+    // button follows that screen's trial mark.
+    void SetGameMode(GameMode mode);
+    // Offers the trial again (the selection screen was left).
+    void ShowTrialButton();
     void OnPrice();
     void OnTry();
     void OnClose();
@@ -53,6 +58,7 @@ public:
 
 private:
     void Close();
+    void ChooseButtons();
 
     engine::CallbackId advertListener_ = 0;
 };

@@ -93,6 +93,9 @@ void ShopView::WalkedOut() {}
 
 void ShopView::ResetData() {
     GameManager::I()->map = 0;
+    // The chosen fighter is owned: its panel replaces a locked preview left from an earlier visit.
+    choose = true;
+    ShowUnlockPanel(true);
     OnChooseFighter(DataManager::I()->saveData.lastHeroChoose());
     ShowNameAndStats();
 }

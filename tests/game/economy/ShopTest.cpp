@@ -171,6 +171,11 @@ TEST_F(ShopTest, ALockedTapPreviewsOnlyAndTheShopComesBackToTheChosenFighter) {
     EXPECT_EQ(View().currentIndex, 2);
     EXPECT_TRUE(View().fighterList[2]->choosed());
     EXPECT_EQ(GameManager::I()->map, 0);
+    EXPECT_EQ(GameManager::I()->player, 2);
+    // The owned fighter's panel, not the locked preview of the earlier visit.
+    EXPECT_TRUE(Shown(std::string(kShop) + "Detail/Unlock"));
+    EXPECT_FALSE(Shown(std::string(kShop) + "Detail/Lock"));
+    EXPECT_EQ(TextAt(std::string(kShop) + "Detail/Name_Ct"), "Oskan Brael");
 }
 
 TEST_F(ShopTest, TheCoinPanelPaysThirtyForAWatchedBreak) {
