@@ -16,7 +16,7 @@
 #include "game/content/skills/SkillPrefabs.h"
 #include "game/core/SceneIndex.h"
 #include "game/match/GameManager.h"
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/services/CallbackList.h"
 #include "game/economy/ShopUnlockRoutes.h"
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 #include "game/ui/BaseDialog.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 
 // The unlock dialog's calls back into the fighter-selection screen it was opened from: the arcade
 // screen, or the versus screen for VERSUS and TRANING. The content that builds those screens

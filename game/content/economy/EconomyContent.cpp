@@ -7,9 +7,9 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "game/content/economy/ExchangePrefabs.h"
 #include "game/content/economy/ShopPrefabs.h"
-#include "game/ui/DialogIndex.h"
+#include "game/data/DialogIndex.h"
 #include "game/ui/DialogManager.h"
-#include "game/ui/ViewIndex.h"
+#include "game/data/ViewIndex.h"
 #include "game/ui/ViewManager.h"
 
 namespace content {
