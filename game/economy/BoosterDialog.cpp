@@ -21,6 +21,8 @@ void BoosterDialog::Start() {
 }
 
 void BoosterDialog::Setup(const DialogParams*) {
+    // The selection screens reach it right after showing it, before it has started.
+    if (!boosterDialog) boosterDialog = this;
     RESETBoost();
     mUsed.fill(false);
     UpdateUI();
