@@ -21,22 +21,32 @@ constexpr glm::vec2 kBackOffset{-520.0f, -310.0f};
 constexpr glm::vec2 kBadgeSize{34.0f, 34.0f};
 constexpr int kTilePixels = 64;
 
+// A vertical gradient picture, top colour to bottom colour.
+std::shared_ptr<engine::Sprite> Gradient(const char* name, engine::Color top, engine::Color bottom) {
+    constexpr int kHeight = 128;
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(kHeight * 4));
+    for (int y = 0; y < kHeight; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(kHeight - 1);
+        const size_t i = static_cast<size_t>(y * 4);
+        rgba[i] = static_cast<std::uint8_t>((top.r + (bottom.r - top.r) * t) * 255.0f);
+        rgba[i + 1] = static_cast<std::uint8_t>((top.g + (bottom.g - top.g) * t) * 255.0f);
+        rgba[i + 2] = static_cast<std::uint8_t>((top.b + (bottom.b - top.b) * t) * 255.0f);
+        rgba[i + 3] = 255;
+    }
+    return engine::Sprite::FromTexture(engine::Texture::Create(name, 1, kHeight, std::move(rgba)));
+}
+
 }  // namespace
 
 std::unique_ptr<engine::GameObject> MenuLook::Backdrop(const std::string& name) {
     auto root = UiBuild::StretchedRoot(name);
-    UiBuild::Fill(*root, UiBuild::kBackdrop);
-    // Two soft diagonal-ish bands give the screen some depth.
-    UiBuild::Fill(UiBuild::Centered(*root, "BandLow", {1280.0f, 220.0f}, {0.0f, -250.0f}),
-                  engine::Color::FromBytes(22, 30, 60))
-        .SetRaycastTarget(false);
-    UiBuild::Fill(UiBuild::Centered(*root, "BandHigh", {1280.0f, 8.0f}, {0.0f, -140.0f}),
-                  engine::Color::FromBytes(60, 74, 130))
-        .SetRaycastTarget(false);
+    // A night-blue sky that darkens towards the floor.
+    engine::Image& sky = UiBuild::Fill(*root, engine::Color::White());
+    sky.SetSprite(Gradient("MenuBackdrop", engine::Color::FromBytes(34, 44, 92), engine::Color::FromBytes(8, 10, 24)));
     return root;
 }
 
-MenuLook::Bar MenuLook::TopBar(engine::GameObject& root, const std::string& title) {
+MenuLook::Bar MenuLook::TopBar(engine::GameObject& root, const std::string& title, bool withZeni) {
     engine::GameObject& bar = UiBuild::Centered(root, "TopBar", {1280.0f, kBarHeight}, {0.0f, 360.0f - kBarHeight / 2});
     UiBuild::Fill(bar, kBarColor).SetRaycastTarget(false);
     UiBuild::Fill(UiBuild::Centered(bar, "Edge", {1280.0f, 3.0f}, {0.0f, -kBarHeight / 2}), UiBuild::kPanelEdge)
@@ -44,6 +54,7 @@ MenuLook::Bar MenuLook::TopBar(engine::GameObject& root, const std::string& titl
     engine::Text& t = UiBuild::Label(bar, "txt_bar", title, UiBuild::kHeadingSize + 4, {600.0f, kBarHeight},
                                      {-300.0f, 0.0f}, UiBuild::kText, engine::TextAnchor::MiddleLeft);
     t.SetFontStyle(engine::FontStyle::Bold);
+    if (!withZeni) return {&t, nullptr};
     engine::GameObject& coin = UiBuild::Centered(bar, "Coin", {36.0f, 36.0f}, {430.0f, 0.0f});
     UiBuild::Fill(coin, UiBuild::kAccent).SetRaycastTarget(false);
     UiBuild::Label(coin, "Mark", "Z", 24, {36.0f, 36.0f}, {0.0f, 0.0f}, UiBuild::kBackdrop).SetFontStyle(engine::FontStyle::Bold);

@@ -35,7 +35,8 @@ public:
         engine::Text* title;
         engine::Text* zeni;
     };
-    static Bar TopBar(engine::GameObject& root, const std::string& title);
+    // Without the balance on screens that spend nothing (zeni is then null).
+    static Bar TopBar(engine::GameObject& root, const std::string& title, bool withZeni = true);
     // The back button at the bottom-left.
     static engine::Button& BackButton(engine::GameObject& root, std::function<void()> onClick);
     // A red "!" badge at the top-right corner of a button, hidden until lit.

@@ -109,7 +109,8 @@ std::unique_ptr<GameObject> BuildSelectModeView() {
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 at{-400.0f, 170.0f - 105.0f * static_cast<float>(i)};
         GameObject& glow = UiBuild::Centered(*root, "Selectmode" + std::to_string(i), kModeButton + glm::vec2(16.0f), at);
-        UiBuild::Fill(glow, MenuLook::kHighlight).SetRaycastTarget(false);
+        // The chosen mode glows cyan, apart from the gold frame of the keyboard focus.
+        UiBuild::Fill(glow, Color::FromBytes(90, 210, 255)).SetRaycastTarget(false);
         view->Selectmode.emplace_back(&glow);
         engine::Ref<SelectModeView> ref(view);
         Button& b = UiBuild::SizedButton(*root, std::string("BtnMode") + captions[i], captions[i], kModeButton, at,
@@ -157,8 +158,12 @@ std::unique_ptr<GameObject> BuildCharacterItem() {
     item->IMG_AVATAR = &face;
     GameObject& lock = UiBuild::Stretched(*root, "Lock_item");
     UiBuild::Fill(lock, Color::FromBytes(6, 8, 20, 150)).SetRaycastTarget(false);
-    UiBuild::Label(lock, "Padlock", "LOCKED", 14, {96.0f, 20.0f}, {0.0f, 6.0f}, UiBuild::kTextQuiet)
-        .SetFontStyle(engine::FontStyle::Bold);
+    // A small padlock: the shackle's three bars over the body.
+    const Color steel = Color::FromBytes(200, 206, 228);
+    UiBuild::Fill(UiBuild::Centered(lock, "ShackleL", {4.0f, 12.0f}, {-7.0f, 14.0f}), steel).SetRaycastTarget(false);
+    UiBuild::Fill(UiBuild::Centered(lock, "ShackleR", {4.0f, 12.0f}, {7.0f, 14.0f}), steel).SetRaycastTarget(false);
+    UiBuild::Fill(UiBuild::Centered(lock, "ShackleT", {18.0f, 4.0f}, {0.0f, 20.0f}), steel).SetRaycastTarget(false);
+    UiBuild::Fill(UiBuild::Centered(lock, "Body", {24.0f, 18.0f}, {0.0f, 1.0f}), steel).SetRaycastTarget(false);
     item->Lock_item = &lock;
     // The route markers sit on a strip along the bottom.
     auto marker = [&](const char* name, const char* text, Color color) -> GameObject& {
@@ -228,10 +233,11 @@ FighterWidget& Figure(GameObject& root, const std::string& name, glm::vec2 at, b
     if (mirrored) figure.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
     // The breath scales the figure from its feet.
     RectOf(figure).SetPivot({0.5f, 0.0f});
-    RectOf(figure).SetAnchoredPosition({0.0f, -210.0f});
+    RectOf(figure).SetAnchoredPosition({0.0f, 0.0f});
     widget->figure = &image;
-    GameObject& floor = UiBuild::Centered(holder, "Floor", {240.0f, 10.0f}, {0.0f, -214.0f});
-    UiBuild::Fill(floor, Color::FromBytes(60, 74, 130)).SetRaycastTarget(false);
+    GameObject& floor = UiBuild::Centered(holder, "Floor", {240.0f, 16.0f}, {0.0f, -212.0f});
+    UiBuild::Fill(floor, Color::FromBytes(60, 74, 130, 160)).SetRaycastTarget(false);
+    floor.transform().SetAsFirstSibling();
     return *widget;
 }
 
@@ -303,12 +309,13 @@ std::unique_ptr<GameObject> BuildVersusView() {
 std::unique_ptr<GameObject> BuildPrepareFightView() {
     auto root = MenuLook::Backdrop("PrepareFightView");
     PrepareFightView* view = root->AddComponent<PrepareFightView>();
-    // The fighters start off the sides and slide to +-250 from the centre.
-    view->p1Image = &Figure(*root, "p1Image", {-900.0f, 0.0f}, false);
-    view->p2Image = &Figure(*root, "p2Image", {900.0f, 0.0f}, true);
-    // They slide from the far sides to meet near the middle.
-    RectOf(view->p1Image->gameObject()).SetAnchoredPosition({-800.0f, 0.0f});
-    RectOf(view->p2Image->gameObject()).SetAnchoredPosition({800.0f, 0.0f});
+    // The fighters wait beyond the left and right edges and slide in to 250 units from them.
+    view->p1Image = &Figure(*root, "p1Image", {0.0f, -20.0f}, false);
+    view->p2Image = &Figure(*root, "p2Image", {0.0f, -20.0f}, true);
+    RectOf(view->p1Image->gameObject()).SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    RectOf(view->p1Image->gameObject()).SetAnchoredPosition({-200.0f, -20.0f});
+    RectOf(view->p2Image->gameObject()).SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    RectOf(view->p2Image->gameObject()).SetAnchoredPosition({200.0f, -20.0f});
     Text& vs = Heading(*root, "Versus", "VS", 120, {300.0f, 150.0f}, {0.0f, 20.0f}, UiBuild::kAccent);
     vs.SetOutline(Color::FromBytes(120, 60, 10), {4.0f, -4.0f});
     UiBuild::Label(*root, "Loading", "GET READY", UiBuild::kHeadingSize, {500.0f, 50.0f}, {0.0f, -290.0f},
@@ -321,7 +328,7 @@ std::unique_ptr<GameObject> BuildPrepareFightView() {
 std::unique_ptr<GameObject> BuildCreditView() {
     auto root = MenuLook::Backdrop("CreditView");
     CreditView* view = root->AddComponent<CreditView>();
-    MenuLook::TopBar(*root, "CREDITS");
+    MenuLook::TopBar(*root, "CREDITS", false);
     GameObject& panel = UiBuild::Panel(*root, "Content", {820.0f, 460.0f}, {0.0f, 10.0f});
     Heading(panel, "Game", "AURA DUEL", 48, {760.0f, 70.0f}, {0.0f, 170.0f}, UiBuild::kAccent);
     UiBuild::Label(panel, "Lines",
@@ -339,7 +346,7 @@ std::unique_ptr<GameObject> BuildCreditView() {
 std::unique_ptr<GameObject> BuildTutorialView() {
     auto root = MenuLook::Backdrop("TutorialView");
     TutorialView* view = root->AddComponent<TutorialView>();
-    MenuLook::TopBar(*root, "HOW TO PLAY");
+    MenuLook::TopBar(*root, "HOW TO PLAY", false);
     struct Page {
         const char* title;
         const char* body;
@@ -366,10 +373,10 @@ std::unique_ptr<GameObject> BuildTutorialView() {
         view->tutorialStep.emplace_back(&p);
         ++i;
     }
-    UiBuild::SizedButton(*root, "BtnPre", "<  PREVIOUS", {240.0f, 64.0f}, {-300.0f, -250.0f}, UiBuild::kButton,
-                         UiBuild::kBodySize, MenuLook::Call(view, &TutorialView::OnPre));
     UiBuild::SizedButton(*root, "BtnNext", "NEXT  >", {240.0f, 64.0f}, {300.0f, -250.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &TutorialView::OnNext));
+    UiBuild::SizedButton(*root, "BtnPre", "<  PREVIOUS", {240.0f, 64.0f}, {-300.0f, -250.0f}, UiBuild::kButton,
+                         UiBuild::kBodySize, MenuLook::Call(view, &TutorialView::OnPre));
     MenuLook::BackButton(*root, MenuLook::Call(view, &TutorialView::OnBack));
     return root;
 }
@@ -383,7 +390,7 @@ struct Switch {
 
 Switch SwitchRow(GameObject& panel, const std::string& key, const std::string& caption, float y,
                  std::function<void()> onClick) {
-    UiBuild::Label(panel, "Caption" + key, caption, UiBuild::kBodySize + 2, {300.0f, 50.0f}, {-190.0f, y},
+    UiBuild::Label(panel, "Caption" + key, caption, UiBuild::kBodySize + 2, {300.0f, 50.0f}, {-150.0f, y},
                    UiBuild::kText, engine::TextAnchor::MiddleLeft);
     Button& track = UiBuild::SizedButton(panel, "Btn" + key, "", {110.0f, 46.0f}, {110.0f, y}, UiBuild::kButtonQuiet,
                                          UiBuild::kBodySize, std::move(onClick));
@@ -414,7 +421,7 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
     view->LBL_FULLSCREEN = full.label;
     view->FULLSCREEN = full.knob;
     UiBuild::Label(content, "CaptionTOUCH", "TOUCH CONTROLS", UiBuild::kBodySize + 2, {300.0f, 50.0f},
-                   {-190.0f, -90.0f}, UiBuild::kText, engine::TextAnchor::MiddleLeft);
+                   {-150.0f, -90.0f}, UiBuild::kText, engine::TextAnchor::MiddleLeft);
     Button& touch = UiBuild::SizedButton(content, "BtnTOUCH", "", {220.0f, 46.0f}, {165.0f, -90.0f}, UiBuild::kButton,
                                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnTouchControlsChange));
     view->LBL_TOUCH = touch.gameObject().GetComponentInChildren<Text>();
