@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
@@ -59,6 +60,7 @@ void MenuView::Setup(const ViewParams* /*viewParams*/) {
     SetQuest();
     ShowDialyWard();
     MenuSettings::ApplyDisplay();
+    engine::Log::Infof("menu: main menu, {} zeni", Zeni());
 }
 
 void MenuView::WalkedIn() {
