@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/data/GameDifficult.h"
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 
 namespace engine {
 class World;
