@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceHandle.h"
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 #include "game/ui/View.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "game/ui/DialogIndex.h"
-#include "game/ui/ViewIndex.h"
+#include "game/data/DialogIndex.h"
+#include "game/data/ViewIndex.h"
 
 // How the menus reach the screens of the economy and the story: each link names the view or
 // dialog index it leads to. While no screen is registered for that index the player is told, in

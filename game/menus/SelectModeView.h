@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
 #include "game/data/GameDifficult.h"
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 #include "game/ui/View.h"
 
 namespace engine {
