@@ -11,7 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Time.h"
 #include "game/data/ConfigDataManager.h"
+#include "game/match/InGameBanners.h"
+#include "game/match/InGameManager.h"
 #include "game/match/GameManager.h"
 #include "game/menus/ArcadeView.h"
 #include "game/menus/CharacterItem.h"
@@ -418,6 +421,40 @@ TEST(Tutorial, PagesWrapBothWays) {
     EXPECT_TRUE(Shown(tutorial->tutorialStep[0]));
     world.game().Tap("BACK");
     EXPECT_TRUE(world.RunUntilView(ViewIndex::MenuView));
+}
+
+}  // namespace
+
+namespace {
+
+// In a fight the back key and the controller's start button pause, and the same key resumes.
+TEST(FightKeys, EscapeAndStartPauseAndResume) {
+    MenuWorld world;
+    ASSERT_TRUE(world.Boot());
+    MenuWorld::CloseDialogs();
+    PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);  // no first-fight help page
+    GameManager* rules = GameManager::I();
+    rules->gameMode = GameMode::VERSUS;
+    rules->player = 0;
+    rules->npc = 1;
+    rules->OnPlay();
+    ASSERT_TRUE(world.game().RunUntil(
+        [] { return InGameManager::Current() && InGameManager::Current()->fightStarted(); }, 600));
+    ASSERT_EQ(MenuWorld::Current(), ViewIndex::EmptyView);
+    for (const char* key : {"BACK", "PAUSE"}) {
+        world.game().Tap(key);
+        ASSERT_TRUE(world.game().RunUntil([] { return MenuWorld::Current() == ViewIndex::PauseView; }, 60)) << key;
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f) << key;
+        world.game().Frames(5);
+        world.game().Tap(key);
+        ASSERT_TRUE(world.game().RunUntil([] { return MenuWorld::Current() == ViewIndex::EmptyView; }, 60)) << key;
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << key;
+        world.game().Frames(5);
+    }
+    // The controller's B blocks in a fight: it never pauses.
+    world.game().Tap("CANCEL");
+    world.game().Frames(10);
+    EXPECT_EQ(MenuWorld::Current(), ViewIndex::EmptyView);
 }
 
 }  // namespace
