@@ -31,6 +31,11 @@ std::string MenuSettings::TouchControlsName(int setting) {
 }
 
 void MenuSettings::ApplyDisplay() {
+    // Once per run, when the main menu first opens: later the window keeps what F11 or the panel
+    // made of it.
+    static bool applied = false;
+    if (applied) return;
+    applied = true;
     if (!engine::PlayerPrefs::HasKey(kFullscreenKey)) return;
     const bool wanted = engine::PlayerPrefs::GetInt(kFullscreenKey, 0) == 1;
     if (wanted != engine::Display::fullscreen()) engine::Display::SetFullscreen(wanted);

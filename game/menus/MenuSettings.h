@@ -17,6 +17,6 @@ public:
     // The next setting in the cycle auto -> always -> never -> auto; stored.
     static int CycleTouchControls();
     static std::string TouchControlsName(int setting);
-    // Brings the window in line with the stored choice (when one is stored).
+    // Brings the window in line with the stored choice (when one is stored), once per run.
     static void ApplyDisplay();
 };
