@@ -6,6 +6,9 @@
 #include "engine/ui/UiTestDriver.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/content/boot/BootScenes.h"
+#include "game/content/economy/CasinoViewPrefab.h"
+#include "game/content/economy/QuestDialogPrefabs.h"
+#include "game/content/economy/QuestScriptCommands.h"
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/portraits/FighterPortraits.h"
 #include "game/content/skills/SkillPrefabs.h"
@@ -19,6 +22,8 @@ void InstallGame(engine::World& world) {
     FighterPrefabs::Register();
     SkillPrefabs::Register();
     FighterPortraits::Install();
+    CasinoViewPrefab::Register();
+    QuestDialogPrefabs::Register();
     world.scenes().LoadScene(SceneIndex::BootScene);
 }
 
@@ -33,6 +38,7 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         if (!result.ok) error = result.error;
         return result.ok;
     });
+    QuestScriptCommands::Register(script);
 }
 
 }  // namespace content
