@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
                    "FILE: save the first fight played as a replay. A recorded fight is played on a fresh "
                    "throwaway profile (your saves and preferences are neither used nor changed), without "
                    "adverts, the first-fight help or the pause button, seeded by --seed");
+    cli.add_flag("--menus", options.menus, "In a window, start at the menus instead of the default quick fight");
     cli.add_option("--now", options.now,
                    "YYYY-MM-DDThh:mm:ss: the game's calendar clock stands still at this local time (daily "
                    "rewards, free spins and gifts on a fixed day, for tests)")
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Until the menu screens exist, a windowed game with no match chosen plays versus quick fights.
-    if (options.quickFight.empty() && !options.headless) options.quickFight = content::QuickFight::kDefault;
+    if (options.quickFight.empty() && !options.headless && !options.menus) options.quickFight = content::QuickFight::kDefault;
     if (!options.quickFight.empty()) {
         const content::QuickFightParse parsed = content::QuickFight::Parse(options.quickFight);
         if (!parsed.ok) {

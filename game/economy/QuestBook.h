@@ -16,7 +16,7 @@ public:
         "Win 5 versus fights",
         "Win 5 story fights",
         "A quest of a season to come",
-        "Finish 5 survival runs or spin the wheel 5 times",
+        "Finish 5 survival runs or lucky spins",
         "Unlock 5 fighters",
         "Win 5 fights on HARD",
         "Win 5 fights on HELL",

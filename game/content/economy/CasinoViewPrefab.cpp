@@ -128,8 +128,10 @@ void BuildFeatured(GameObject& root, CasinoView& view) {
         GameObject& avatar = UiBuild::Centered(card, "Avatar" + std::to_string(i), {400.0f, 180.0f}, {0.0f, -20.0f});
         GameObject& frame = UiBuild::Centered(avatar, "Frame", kAvatarSize + glm::vec2(8.0f), {-110.0f, 0.0f});
         UiBuild::Fill(frame, GiftUiParts::kGold).SetRaycastTarget(false);
+        GameObject& back = UiBuild::Centered(avatar, "Back", kAvatarSize, {-110.0f, 0.0f});
+        UiBuild::Fill(back, Color::FromBytes(52, 60, 104)).SetRaycastTarget(false);
         GameObject& picture = UiBuild::Centered(avatar, "Picture", kAvatarSize, {-110.0f, 0.0f});
-        engine::Image& image = UiBuild::Fill(picture, Color::FromBytes(24, 28, 48));
+        engine::Image& image = UiBuild::Fill(picture, Color::FromBytes(0, 0, 0, 0));
         image.SetRaycastTarget(false);
         image.SetPreserveAspect(true);
         engine::Text& name = UiBuild::Label(avatar, "Name", "", UiBuild::kHeadingSize - 4, {220.0f, 80.0f}, {90.0f, 10.0f});
@@ -193,10 +195,10 @@ std::unique_ptr<GameObject> BuildCasinoView() {
     GiftUiParts::Disc(wallet, "ZeniIcon", 14.0f, {-125.0f, 0.0f}, GiftUiParts::kGold);
     view->zenie = &UiBuild::Label(wallet, "zenie", "0", UiBuild::kBodySize, {110.0f, 40.0f}, {-55.0f, 0.0f},
                                   UiBuild::kText, engine::TextAnchor::MiddleLeft);
-    GameObject& gem = UiBuild::Centered(wallet, "DiamondIcon", {20.0f, 20.0f}, {25.0f, 0.0f});
+    GameObject& gem = UiBuild::Centered(wallet, "DiamondIcon", {20.0f, 20.0f}, {10.0f, 0.0f});
     gem.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     UiBuild::Fill(gem, Color::FromBytes(120, 210, 255)).SetRaycastTarget(false);
-    view->diamondText = &UiBuild::Label(wallet, "diamond", "0", UiBuild::kBodySize, {100.0f, 40.0f}, {95.0f, 0.0f},
+    view->diamondText = &UiBuild::Label(wallet, "diamond", "0", UiBuild::kBodySize, {100.0f, 40.0f}, {80.0f, 0.0f},
                                         UiBuild::kText, engine::TextAnchor::MiddleLeft);
     BuildWheel(*root, *view);
     BuildFeatured(*root, *view);

@@ -71,7 +71,7 @@ std::unique_ptr<GameObject> BuildQuests() {
         panel->btn_Done.push_back(&done);
         done.SetActive(false);
     }
-    panel->zenie = &UiBuild::Label(content, "zenie", "", UiBuild::kBodySize, {200.0f, 40.0f}, {-400.0f, -276.0f},
+    panel->zenie = &UiBuild::Label(content, "zenie", "", UiBuild::kBodySize, {200.0f, 40.0f}, {-340.0f, -276.0f},
                                    GiftUiParts::kGold, engine::TextAnchor::MiddleLeft);
     GiftUiParts::Disc(content, "WalletIcon", 12.0f, {-470.0f, -276.0f}, GiftUiParts::kGold);
     GiftUiParts::SizedButton(content, "BtnClose", "CLOSE", kSmallButton, {0.0f, -276.0f}, UiBuild::kButtonQuiet,
@@ -91,7 +91,7 @@ std::unique_ptr<GameObject> BuildDialyReward() {
     for (int day = 0; day < DialyRewardLadder::kDays; ++day) {
         const bool fighterDay = day == DialyRewardLadder::kFighterDay;
         const float width = fighterDay ? kCardWidth + 80.0f : kCardWidth;
-        const float x = -480.0f + (kCardWidth + kGap) * static_cast<float>(day) + (fighterDay ? 40.0f : 0.0f);
+        const float x = -496.0f + (kCardWidth + kGap) * static_cast<float>(day) + (fighterDay ? 40.0f : 0.0f);
         GameObject& card = UiBuild::Centered(content, "Day" + std::to_string(day), {width + 8.0f, 268.0f}, {x, 30.0f});
         // The lit frame shows the days reached; the card itself is always there.
         GameObject& reached = UiBuild::Stretched(card, "GetGiftDAY");
