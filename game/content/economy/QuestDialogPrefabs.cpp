@@ -33,7 +33,7 @@ using engine::GameObject;
 constexpr Color kRowColor = Color::FromBytes(38, 46, 78);
 constexpr Color kDayColor = Color::FromBytes(40, 48, 84);
 constexpr Color kDayReached = Color::FromBytes(255, 196, 64);
-constexpr Color kTick = Color::FromBytes(60, 170, 96, 225);
+constexpr Color kTick = Color::FromBytes(52, 150, 84, 242);
 constexpr glm::vec2 kSmallButton{170.0f, 52.0f};  // canvas units
 
 std::unique_ptr<GameObject> BuildQuests() {
@@ -242,7 +242,7 @@ std::unique_ptr<GameObject> QuestDialogPrefabs::BuildGiftOnline() {
                    std::to_string(GiftOnlineManager::kGiftZeni) + " zeni for every 15 minutes you play.",
                    UiBuild::kBodySize, {560.0f, 36.0f}, {0.0f, 70.0f});
     GiftUiParts::Disc(panel, "WalletIcon", 12.0f, {-60.0f, 10.0f}, GiftUiParts::kGold);
-    controller->txtcoin = &UiBuild::Label(panel, "txtcoin", "", UiBuild::kHeadingSize, {200.0f, 44.0f}, {30.0f, 10.0f},
+    controller->txtcoin = &UiBuild::Label(panel, "txtcoin", "", UiBuild::kHeadingSize, {200.0f, 44.0f}, {-5.0f, 10.0f},
                                           GiftUiParts::kGold);
     controller->claimGiftOnline =
         &GiftUiParts::SizedButton(panel, "claimGiftOnline", "CLAIM 30", {220.0f, 60.0f}, {-130.0f, -110.0f},
