@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/DataManager.h"
+#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 
 void AchievementDialog::Setup(const DialogParams*) {
@@ -17,4 +18,8 @@ void AchievementDialog::Setup(const DialogParams*) {
 void AchievementDialog::OnBack() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide(this);
+}
+
+void AchievementDialog::Update() {
+    if (BackPressedOn(*this)) OnBack();
 }

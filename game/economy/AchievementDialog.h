@@ -17,5 +17,7 @@ public:
     engine::Ref<engine::Image> ProgressBar;
 
     void Setup(const DialogParams* dialogParams) override;
+    // The back key closes the dialog when it is on top.
+    void Update() override;
     void OnBack();
 };

@@ -21,6 +21,7 @@
 #include "game/data/CurrencyType.h"
 #include "game/data/GameConfig.h"
 #include "game/economy/QuestBook.h"
+#include "game/economy/QuestBackKey.h"
 #include "game/match/DailyTaskType.h"
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
@@ -72,6 +73,10 @@ void CasinoView::OnEnable() {
 void CasinoView::OnDisable() {
     if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
     advertListener_ = 0;
+}
+
+void CasinoView::Update() {
+    if (!mIsSpinning && BackPressedOnView()) OnBack();
 }
 
 void CasinoView::TryGenerateRewards() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/DataManager.h"
+#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -15,4 +16,8 @@ void DailyLoginDialog::Setup(const DialogParams*) {
 void DailyLoginDialog::OnOK() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide(this);
+}
+
+void DailyLoginDialog::Update() {
+    if (BackPressedOn(*this)) OnOK();
 }

@@ -15,5 +15,7 @@ public:
     engine::Ref<engine::Text> msg;
 
     void Setup(const DialogParams* dialogParams) override;
+    // The back key closes the dialog when it is on top.
+    void Update() override;
     void OnOK();
 };

@@ -6,6 +6,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/economy/QuestBook.h"
 #include "game/save/DataManager.h"
+#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -80,4 +81,8 @@ void DailyTaskPanel::Reward(int quest) {
 void DailyTaskPanel::OnClose() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide(this);
+}
+
+void DailyTaskPanel::Update() {
+    if (BackPressedOn(*this)) OnClose();
 }

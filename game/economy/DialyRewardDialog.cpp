@@ -15,6 +15,7 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameConfig.h"
 #include "game/economy/DialyRewardLadder.h"
+#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -85,4 +86,8 @@ void DialyRewardDialog::OnClose() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide(this);
     if (onClosed) onClosed();
+}
+
+void DialyRewardDialog::Update() {
+    if (BackPressedOn(*this)) OnClose();
 }

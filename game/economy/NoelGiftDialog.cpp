@@ -8,6 +8,7 @@
 #include "game/data/CurrencyType.h"
 #include "game/economy/NoelGiftManager.h"
 #include "game/save/DataManager.h"
+#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -66,4 +67,8 @@ void NoelGiftDialog::OnClaim() {
 void NoelGiftDialog::OnOK() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide(this);
+}
+
+void NoelGiftDialog::Update() {
+    if (BackPressedOn(*this)) OnOK();
 }

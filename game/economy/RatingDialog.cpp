@@ -3,6 +3,7 @@
 #include "engine/services/Services.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/DataManager.h"
+#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 
 void RatingDialog::Setup(const DialogParams*) {}
@@ -25,4 +26,8 @@ void RatingDialog::OnNo() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide(this);
     if (OnNoButton) OnNoButton();
+}
+
+void RatingDialog::Update() {
+    if (BackPressedOn(*this)) OnNo();
 }

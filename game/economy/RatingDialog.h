@@ -20,6 +20,8 @@ public:
     std::function<void()> OnNoButton;
 
     void Setup(const DialogParams* dialogParams) override;
+    // The back key closes the dialog when it is on top.
+    void Update() override;
     void OnYes();
     void OnNo();
 };

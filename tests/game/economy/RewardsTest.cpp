@@ -247,3 +247,31 @@ TEST_F(Rewards, TheAdvertProgressStopsAtThirty) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RewardScreens, TheBackKeyClosesTheTopDialogOnlyThenLeavesTheWheel) {
+    EconomyWorld world{At(2024, 3, 9)};
+    ASSERT_TRUE(world.booted());
+    ASSERT_TRUE(world.ShowView(ViewIndex::CasinoView));
+    DailyTaskMenu::OpenQuests();
+    DailyTaskMenu::OpenAchievements();
+    world.game().Frames(2);
+    ASSERT_EQ(DialogManager::I()->dialogStack().size(), 2u);
+    world.game().Tap("BACK");
+    world.game().Frames(2);
+    ASSERT_EQ(DialogManager::I()->dialogStack().size(), 1u) << "one press closed more than the top dialog";
+    EXPECT_NE(dynamic_cast<DailyTaskPanel*>(EconomyWorld::TopDialog()), nullptr);
+    EXPECT_EQ(ViewManager::I()->currentView()->viewID, ViewIndex::CasinoView);
+    world.game().Tap("BACK");
+    world.game().Frames(2);
+    EXPECT_TRUE(DialogManager::I()->dialogStack().empty());
+    EXPECT_EQ(ViewManager::I()->currentView()->viewID, ViewIndex::CasinoView);
+    world.game().Tap("BACK");
+    EXPECT_TRUE(world.game().RunUntil([] {
+        const View* view = ViewManager::I()->currentView();
+        return view && view->viewID == ViewIndex::MenuView;
+    }, 200));
+}
+
+}  // namespace
