@@ -109,6 +109,12 @@ void CasinoView::ShowFeatured() {
 }
 
 void CasinoView::Setup(const ViewParams*) {
+    if (indexads == 2) {
+        // A doubling advert that never came back: the prize is paid as it stood, not lost.
+        indexads = 0;
+        num = 1;
+        GetCasinoReward(type1, amount1);
+    }
     if (txt_bar) txt_bar->SetText(kTitle);
     TryGenerateRewards();
     for (size_t i = 0; i < RewardTexts.size() && sConfigReward && i < sConfigReward->size(); ++i) {

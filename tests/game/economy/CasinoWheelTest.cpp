@@ -226,6 +226,21 @@ TEST_F(CasinoScreen, ADoublingOfferOnlyWhileAdvertsAreLeftToday) {
     EXPECT_FALSE(view->mIsSpinning);
     CloseMessage();
 
+    // A doubling advert that is never watched to the end leaves the prize to the next showing.
+    world.adverts().SetCompleteOnShow(false);
+    profile.saveData.SetLastFreeCasino(DateTimeHelper::GetTimeNow().AddSeconds(-1000));
+    world.game().Seconds(1.1f);
+    zeni = profile.zeni();
+    SpinAndLand();
+    EXPECT_EQ(world.Click("DialogManager/MessageWithOptionDialog/Content/BtnOption"), "");
+    world.game().Frames(5);
+    EXPECT_EQ(profile.zeni(), zeni);
+    EXPECT_TRUE(view->mIsSpinning);
+    view->Setup(nullptr);
+    EXPECT_EQ(profile.zeni(), zeni + 60);
+    EXPECT_FALSE(view->mIsSpinning);
+    CloseMessage();
+
     // With 20 adverts counted today the prize is paid as it is, without an offer.
     profile.saveData.SetRewardVideoView(20);
     profile.saveData.SetLastFreeCasino(DateTimeHelper::GetTimeNow().AddSeconds(-1000));
