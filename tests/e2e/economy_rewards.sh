@@ -76,4 +76,9 @@ after="$(python3 -c 'import json,sys; p=json.load(open(sys.argv[1])); print(p["i
 grep -q "login ladder: today (03/05/2024) is before the day it last advanced (03/10/2024)" "$data/auraduel.log" ||
     fail "the set-back clock was not noticed"
 if grep -q '^\[error\]' "$data/auraduel.log"; then fail "errors were logged: $(grep '^\[error\]' "$data/auraduel.log" | head -3)"; fi
+# A clock that is not a date is refused in one line.
+status=0
+report="$("$binary" --headless --data-dir "$data" --now yesterday --frames 1 2>&1)" || status=$?
+[[ "$status" -eq 2 ]] || fail "--now yesterday exited with $status, not 2: $report"
+[[ "$report" == *'"yesterday" is not a date and time'* ]] || fail "--now yesterday said: $report"
 echo "economy rewards: ok"
