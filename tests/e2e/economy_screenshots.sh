@@ -17,6 +17,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# One quest complete, one claimed, one under way, so the quest panel shows each state.
+cat >"$work/prefs.json" <<'JSON'
+{"version":1,"ints":{"ISGAMESTART":0,"QUESTS_0":5,"QUESTS_1":6,"QUESTS_3":2,"INDEXDIALYWARD":-1},"floats":{},"strings":{"LASTDAY":"10101010"}}
+JSON
 shots="$build_dir/screenshots"
 mkdir -p "$shots"
 
