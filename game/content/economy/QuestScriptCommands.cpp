@@ -13,9 +13,9 @@
 #include "game/core/DateTime.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/economy/DailyTaskMenu.h"
-#include "game/ui/DialogIndex.h"
+#include "game/data/DialogIndex.h"
 #include "game/ui/DialogManager.h"
-#include "game/ui/ViewIndex.h"
+#include "game/data/ViewIndex.h"
 #include "game/ui/ViewManager.h"
 
 namespace content {
