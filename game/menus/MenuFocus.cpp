@@ -11,6 +11,7 @@
 #include "game/match/PauseView.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/ModalPanel.h"
 #include "game/ui/View.h"
 #include "game/ui/ViewManager.h"
 
@@ -18,8 +19,15 @@ engine::GameObject* MenuFocus::Scope() {
     if (!DialogManager::IsInstanceValid()) return nullptr;
     if (BaseDialog* dialog = DialogManager::TopDialog()) return &dialog->gameObject();
     if (!ViewManager::Instance) return nullptr;
-    if (View* view = ViewManager::Instance->currentView()) return &view->gameObject();
-    return nullptr;
+    View* view = ViewManager::Instance->currentView();
+    if (!view) return nullptr;
+    // A pop-up shown inside the view takes the focus while it is open (the last one shown on top).
+    std::vector<ModalPanel*> popups;
+    view->gameObject().GetComponentsInChildren<ModalPanel>(popups);
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        if ((*it)->isActiveAndEnabled()) return &(*it)->gameObject();
+    }
+    return &view->gameObject();
 }
 
 bool MenuFocus::TogglePause() {

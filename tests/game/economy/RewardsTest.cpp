@@ -10,8 +10,6 @@
 
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/core/Prefab.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/economy/AchievementDialog.h"
@@ -164,8 +162,7 @@ TEST_F(Rewards, TheSeventhDayGivesTheNextFighterAndRestartsTheLadder) {
 TEST_F(Rewards, TheOnlineGiftIsThereAtOnceThenEvery900SecondsOfPlay) {
     EXPECT_EQ(GiftOnlineController::CountdownText(899.5f), "14:59");
     EXPECT_EQ(GiftOnlineController::CountdownText(900.0f), "15:00");
-    View* menu = ViewManager::I()->currentView();
-    engine::Instantiate(*engine::Resources::LoadPrefab("UI/GiftOnline"), &menu->transform());
+    // The main menu carries the gift.
     world.game().Frames(2);
     GiftOnlineManager* manager = GiftOnlineManager::instance.Get();
     ASSERT_NE(manager, nullptr);
