@@ -73,6 +73,8 @@ public:
     void Install(World& world);
     /// No steps left.
     bool finished() const { return next_ >= steps_.size() && pendingReleases_.empty(); }
+    /// The source line of the step that runs next (the one waited on), or 0 when none is left.
+    int nextLine() const { return next_ < steps_.size() ? steps_[next_].line : 0; }
     /// The first failure of a command, if any.
     const std::string& error() const { return error_; }
 

@@ -76,6 +76,15 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         error = "await: " + why + " after " + std::to_string(limit) + " frames";
         return State::Failed;
     });
+    // "quit": ends the run here, saving as on quit.
+    script.SetCommandHandler("quit", [](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "quit takes no arguments";
+            return false;
+        }
+        engine::World::Current()->RequestQuit();
+        return true;
+    });
     // "story": opens the story campaign as the mode screen's story button does (the story mode,
     // then the "LevelStory" scene by name).
     script.SetCommandHandler("story", [](const std::vector<std::string>& args, std::string& error) {
