@@ -272,3 +272,35 @@ TEST(RewardScreens, TheBackKeyClosesTheTopDialogOnlyThenLeavesTheWheel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The online gift's pop-up on the main menu is the screen in front while it is open: Escape
+// closes it and does not ask to quit the game.
+TEST(RewardScreens, TheBackKeyClosesTheGiftPopUpAndNotTheMenu) {
+    RewardsWorld world{At(2024, 3, 9)};
+    ASSERT_TRUE(world.booted());
+    const std::string popup = "ViewManager/MenuView/GiftOnline/GiftOnlinePopup";
+    EXPECT_EQ(world.Click("ViewManager/MenuView/GiftOnline/GiftButton"), "");
+    ASSERT_TRUE(RewardsWorld::ActiveAt(popup));
+    world.game().Tap("BACK");
+    world.game().Frames(2);
+    EXPECT_FALSE(RewardsWorld::ActiveAt(popup));
+    EXPECT_TRUE(DialogManager::I()->dialogStack().empty()) << "the exit prompt opened as well";
+    EXPECT_EQ(ViewManager::I()->currentView()->viewID, ViewIndex::MenuView);
+}
+
+// While the wheel turns the player stays to see where it stops: BACK waits for the prize.
+TEST(RewardScreens, TheWheelCannotBeLeftWhileItTurns) {
+    RewardsWorld world{At(2024, 3, 9)};
+    ASSERT_TRUE(world.booted());
+    ASSERT_TRUE(world.ShowView(ViewIndex::CasinoView));
+    world.game().Frames(20);
+    EXPECT_EQ(world.Click("ViewManager/CasinoView/FreeButton"), "");
+    world.game().Frames(5);
+    world.game().Tap("BACK");
+    world.game().Frames(60);
+    EXPECT_EQ(ViewManager::I()->currentView()->viewID, ViewIndex::CasinoView);
+}
+
+}  // namespace
