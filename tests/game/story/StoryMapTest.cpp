@@ -174,9 +174,7 @@ TEST(StoryDialog, BoostersGoFromStockAndBack) {
 TEST(StoryFighters, CountsTheOwnedFightersAndChoosesOnlyThem) {
     StoryWorld world;
     ASSERT_TRUE(world.Open());
-    world.Click("StoryCanvas/StoryList/TopBar/BTN_FIGHTER");
-    world.game().Seconds(StoryController::kLoadingSeconds + 0.1f);
-    engine::GameObject* panel = engine::UiTestDriver::FindByPath("StoryCanvas/SelectCharacter");
+    engine::GameObject* panel = world.OpenFighterList();
     ASSERT_NE(panel, nullptr);
     LevelStoryController& list = *panel->GetComponent<LevelStoryController>();
     const auto& table = ConfigDataManager::configFighter->records;
@@ -209,9 +207,7 @@ TEST(StoryFighters, CountsTheOwnedFightersAndChoosesOnlyThem) {
 TEST(StoryKeys, TheFighterListTakesTheFocusAndEscapeGoesBackToTheMap) {
     StoryWorld world;
     ASSERT_TRUE(world.Open());
-    world.Click("StoryCanvas/StoryList/TopBar/BTN_FIGHTER");
-    world.game().Seconds(StoryController::kLoadingSeconds + 0.1f);
-    engine::GameObject* panel = engine::UiTestDriver::FindByPath("StoryCanvas/SelectCharacter");
+    engine::GameObject* panel = world.OpenFighterList();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(engine::FocusNavigator::scope(), panel);
     world.game().Frames(1);
