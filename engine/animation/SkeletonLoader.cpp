@@ -510,6 +510,7 @@ private:
 
 SkeletonLoadResult SkeletonLoader::LoadFile(const std::filesystem::path& path) {
     const FileReadResult read = DataDirectory::ReadAll(std::filesystem::absolute(path));
+    if (read.notFound) return {nullptr, path.string() + ": cannot read the file"};
     if (!read.ok) return {nullptr, path.string() + ": cannot read the file (" + read.error + ")"};
     return LoadString(read.data, path.string());
 }

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Log.h"
-
 std::string& StartFailure::Line() {
     static std::string line;
     return line;
@@ -17,7 +15,6 @@ std::function<void(const std::string&)>& StartFailure::Listener() {
 void StartFailure::Report(std::string line) {
     if (failed() || line.empty()) return;
     Line() = std::move(line);
-    engine::Log::Errorf("the game cannot start: {}", Line());
     if (Listener()) Listener()(Line());
 }
 

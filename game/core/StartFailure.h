@@ -8,7 +8,8 @@
 // with it (a non-zero status and the line on stderr); in a window it is shown on screen first.
 class StartFailure {
 public:
-    // Keeps the reason unless one is kept already, and tells the listener once.
+    // Keeps the reason unless one is kept already, and tells the listener once. The caller has
+    // logged the problem itself, with its details.
     static void Report(std::string line);
     static bool failed() { return !Line().empty(); }
     static const std::string& message() { return Line(); }

@@ -16,6 +16,7 @@ std::shared_ptr<const Table> ConfigDataManager::LoadTable(std::string_view path)
     const std::filesystem::path file = engine::Resources::contentRoot() / (std::string(path) + ".json");
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
+        engine::Log::Errorf("data table {} is missing ({}); the game cannot start without it", path, file.string());
         StartFailure::Report(fmt::format("data table {} is missing ({})", path, file.string()));
         return nullptr;
     }
