@@ -6,11 +6,15 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/JsonRead.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/core/DateTimeHelper.h"
+#include "game/core/SceneIndex.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageDialogParams.h"
 
@@ -35,12 +39,23 @@ void WriteSwitch(const char* key, bool on) { engine::PlayerPrefs::SetInt(key, on
 
 void DataManager::Init(std::function<void()> callback) {
     if (!dataManager) dataManager = this;
-    // The log has the reason; the player is told once that what they earn is not kept.
+    // The log has the reason; the player is told once that what they earn is not kept, out of a
+    // fight (a dialog over a battle would hide it while it goes on).
     engine::PlayerPrefs::SetSaveFailureHandler([self = engine::Ref<DataManager>(this)](const std::string&) {
-        if (self) DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{kCannotSaveMessage});
+        if (self) self->tellCannotSave_ = true;
     });
     LoadSaveGameData();
     if (callback) callback();
+}
+
+void DataManager::Update() {
+    if (!tellCannotSave_) return;
+    const engine::World* world = gameObject().world();
+    if (!world) return;
+    const engine::Scene& scene = world->scenes().GetActiveScene();
+    if (scene.buildIndex() == SceneIndex::Battle || scene.name() == SceneIndex::kLevelStory) return;
+    tellCannotSave_ = false;
+    DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{kCannotSaveMessage});
 }
 
 void DataManager::LoadSaveGameData() {

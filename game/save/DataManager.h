@@ -38,6 +38,9 @@ public:
 
     // Registers this object as dataManager (if none is), loads the profile, then runs callback.
     void Init(std::function<void()> callback);
+    // Tells the player that progress cannot be saved, once saving has started failing and no
+    // fight is on.
+    void Update() override;
     // Reads the stored profile, or starts a new one when there is none. A stored text that does
     // not parse is kept in the data directory and reported before the new profile replaces it.
     // One that parses is read member by member: a damaged member is reported and takes its
@@ -88,6 +91,7 @@ public:
     void SetVibrateOn(bool on);
 
 private:
+    bool tellCannotSave_ = false;  // saving started failing and the player has not been told
     void StartNewProfile();
     // Keeps the damaged text in the data directory, then starts and stores a new profile.
     void ReplaceDamagedProfile(const std::string& text, const std::string& problem);

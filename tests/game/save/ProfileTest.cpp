@@ -362,7 +362,10 @@ TEST_F(ProfileTest, ASaveThatKeepsFailingTellsThePlayerOnce) {
     { std::ofstream blocker(root); }
 
     engine::LogCapture log;
-    for (int i = 0; i < 5; ++i) Data().AddZeni(10);
+    for (int i = 0; i < 5; ++i) {
+        Data().AddZeni(10);
+        game.Frames(1);
+    }
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
     EXPECT_TRUE(PlayerPrefs::SaveFailing());
@@ -375,6 +378,7 @@ TEST_F(ProfileTest, ASaveThatKeepsFailingTellsThePlayerOnce) {
     std::filesystem::remove(root);
     std::filesystem::rename(root.string() + ".away", root);
     Data().AddZeni(10);
+    game.Frames(2);
     EXPECT_FALSE(PlayerPrefs::SaveFailing());
     EXPECT_EQ(nlohmann::json::parse(PrefsOnDisk()["strings"][DataManager::kSaveKey].get<std::string>())["zeni"], 70);
     EXPECT_EQ(DialogManager::I()->dialogStack().size(), 1u);
