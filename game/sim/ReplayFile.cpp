@@ -88,9 +88,9 @@ std::uint64_t ReplayFile::ContentChecksum(const std::filesystem::path& contentRo
     std::uint64_t hash = kFnvOffset;
     for (const std::filesystem::path& file : files) {
         MixBytes(hash, std::filesystem::relative(file, contentRoot, ec).generic_string());
-        // A file that cannot be read (or is over the cap) counts by its error, so it still changes the sum.
+        // A file that cannot be read (or is over the cap) counts as empty, wherever the folder is.
         const engine::FileReadResult read = engine::DataDirectory::ReadAll(file);
-        MixBytes(hash, read.ok ? read.data : read.error);
+        MixBytes(hash, read.ok ? read.data : std::string());
     }
     return hash;
 }
