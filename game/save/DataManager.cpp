@@ -50,7 +50,7 @@ void DataManager::Init(std::function<void()> callback) {
 
 void DataManager::Update() {
     if (!tellCannotSave_) return;
-    const engine::World* world = gameObject().world();
+    engine::World* world = gameObject().world();
     if (!world) return;
     const engine::Scene& scene = world->scenes().GetActiveScene();
     if (scene.buildIndex() == SceneIndex::Battle || scene.name() == SceneIndex::kLevelStory) return;
