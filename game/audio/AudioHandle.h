@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/Sound.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/data/SoundData.h"
 
 // A fighter's own sound player: one audio source per sound of its form. A fighter made while

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 void FighterMoveController2D::Awake() {
     _mTrans = &transform();

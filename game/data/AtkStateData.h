@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 
 // One step of the melee combo.
 struct AtkStateData {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/data/HitDataIndexName.h"
 #include "game/data/HitDirection.h"
 #include "game/data/HitType.h"

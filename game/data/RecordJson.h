@@ -12,7 +12,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/resources/JsonRead.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 
 // Strict readers for the parts of authored records that engine::ReadField does not cover:
 // vectors and colours written as arrays of numbers, enumerations written by name, and fields

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 
 // One sound effect of a fighter form.
 struct SoundData {

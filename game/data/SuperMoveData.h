@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 
 // The strong dash attack.
 struct SuperMoveData {

@@ -28,7 +28,7 @@
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/LoadBattle.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 namespace {
 
@@ -70,12 +70,14 @@ void InGameManager::Awake() {
     poolObject->transform().SetLocalScale(glm::vec3(1.0f));
     poolObject->AddComponent<engine::SpawnPool>(GameConfig::EFFECT_POOL_NAME);
     isMute = !DataManager::I()->isSoundOn();
+    BattleAudio::Install(this);
     referee_ = std::make_unique<BattleReferee>();
     MatchReferee::Install(referee_.get());
 }
 
 void InGameManager::OnDestroy() {
     if (&MatchReferee::Current() == referee_.get()) MatchReferee::Install(nullptr);
+    if (BattleAudio::Current() == this) BattleAudio::Install(nullptr);
     if (current_.Get() == this) current_.Reset();
 }
 

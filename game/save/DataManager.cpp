@@ -15,8 +15,7 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/core/SceneIndex.h"
-#include "game/ui/DialogManager.h"
-#include "game/ui/MessageDialogParams.h"
+#include "game/save/ProfileNotice.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void DataManager::Update() {
     const engine::Scene& scene = world->scenes().GetActiveScene();
     if (scene.buildIndex() == SceneIndex::Battle || scene.name() == SceneIndex::kLevelStory) return;
     tellCannotSave_ = false;
-    DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{kCannotSaveMessage});
+    ProfileNotice::Tell(kCannotSaveMessage);
 }
 
 void DataManager::LoadSaveGameData() {
@@ -269,7 +268,7 @@ void DataManager::ViewRewaredAds() {
             }
         }
     }
-    if (unlocked) DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{kAdvertUnlockMessage});
+    if (unlocked) ProfileNotice::Tell(kAdvertUnlockMessage);
 }
 
 void DataManager::CheckResetNewDay() {

@@ -8,7 +8,7 @@
 #include "game/combat/FighterMoveController2D.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/effects/GhostEffect.h"
-#include "game/match/InGameGUI.h"
+#include "game/combat/FightHud.h"
 
 DeadStateBase::DeadStateBase(BaseCharacter& fighter) : BasicState(StateID::NullStateID), fighter_(fighter) {}
 
@@ -46,5 +46,5 @@ void DeadStateBase::Land() {
     if (FighterEffectSpam* fx = fighter_.effectSpam.Get()) fx->SpawnGroundSmashFX();
     fighter_.UpdateFacingEnemy();
     fighter_.PlaySound(SoundIndex::GROUND_SMASH);
-    if (InGameGUI* gui = InGameGUI::Current()) gui->startShowDeadOne = true;
+    if (FightHud* gui = FightHud::Current()) gui->startShowDeadOne = true;
 }

@@ -6,7 +6,7 @@
 #include "game/combat/BaseCharacter.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/FighterEffectSpam.h"
-#include "game/match/InGameGUI.h"
+#include "game/combat/FightHud.h"
 #include "game/skills/BaseSkill.h"
 
 namespace {
@@ -88,7 +88,7 @@ void UltimateMoveStateBase::Push() {
 }
 
 void UltimateMoveStateBase::LoseStruggle() {
-    if (InGameGUI* gui = InGameGUI::Current()) gui->ShowPushButton(false);
+    if (FightHud* gui = FightHud::Current()) gui->ShowPushButton(false);
     if (const HitData* lose = fighter_.GetHitData(HitDataIndexName::ULTIMATE_MOVE_LOSE)) {
         fighter_.OnGetHit(*lose, glm::vec3(0.0f));
     }

@@ -9,7 +9,7 @@
 
 #include "game/audio/MenuSoundIndex.h"
 #include "game/audio/MusicIndex.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 
 namespace engine {
 class AudioClip;

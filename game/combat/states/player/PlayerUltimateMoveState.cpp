@@ -5,7 +5,7 @@
 #include "game/combat/PlayerControl.h"
 #include "game/combat/states/SuperSkillReloadParam.h"
 #include "game/save/DataManager.h"
-#include "game/match/InGameGUI.h"
+#include "game/combat/FightHud.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void PlayerUltimateMoveState::ReloadState(const ReloadStateParam* reloadData) {
         _parent->ChangeState(_parent->idleState.get());
     } else if (beam->isHitSuperSkill) {
         hitUltimateMove = true;
-        if (InGameGUI* gui = InGameGUI::Current()) gui->ShowPushButton(true);
+        if (FightHud* gui = FightHud::Current()) gui->ShowPushButton(true);
     }
 }
 
@@ -60,7 +60,7 @@ void PlayerUltimateMoveState::ExitState() {
     _parent->canBeDashAtk = false;
     // A struggle cut short by a hit would otherwise leave the push button on screen.
     if (hitUltimateMove) {
-        if (InGameGUI* gui = InGameGUI::Current()) gui->ShowPushButton(false);
+        if (FightHud* gui = FightHud::Current()) gui->ShowPushButton(false);
     }
     ReturnKeptObjects();
     engine::Services::Haptics().Cancel();
