@@ -9,13 +9,16 @@
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/portraits/FighterPortraits.h"
 #include "game/content/skills/SkillPrefabs.h"
+#include "game/content/story/StoryContent.h"
 #include "game/core/SceneIndex.h"
+#include "game/match/GameManager.h"
 
 namespace content {
 
 void InstallGame(engine::World& world) {
     BootScenes::Install(world);
     BattleContent::Install(world);
+    StoryContent::Install(world);
     FighterPrefabs::Register();
     SkillPrefabs::Register();
     FighterPortraits::Install();
@@ -32,6 +35,20 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         const engine::UiPathClick result = engine::UiTestDriver::ClickPath(args[0]);
         if (!result.ok) error = result.error;
         return result.ok;
+    });
+    // "story": opens the story campaign as the mode screen's story button does (the story mode,
+    // then the "LevelStory" scene by name).
+    script.SetCommandHandler("story", [](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "story takes no arguments";
+            return false;
+        }
+        GameManager::I()->gameMode = GameMode::ARCADE;
+        if (!engine::World::Current()->scenes().LoadScene(SceneIndex::kLevelStory)) {
+            error = "the story scene could not be loaded";
+            return false;
+        }
+        return true;
     });
 }
 
