@@ -18,6 +18,7 @@
 #include "game/content/boot/StartFailureScreen.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/content/boot/ViewPrefabs.h"
+#include "game/content/menus/MenuPrefabs.h"
 #include "game/core/BootGameManager.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/save/DataManager.h"
@@ -26,6 +27,7 @@
 #include "game/core/StartFailure.h"
 #include "game/core/init.h"
 #include "game/match/GameManager.h"
+#include "game/menus/MenuFocus.h"
 
 namespace content {
 namespace {
@@ -46,6 +48,8 @@ void BootScenes::Install(engine::World& world) {
     StartFailureScreen::Install();
     ViewPrefabs::Register();
     DialogPrefabs::Register();
+    MenuPrefabs::Register();
+    MenuFocus::Install(world);
     engine::SceneManager& scenes = world.scenes();
     scenes.Register(SceneIndex::BootScene, "BootScene", BuildBootScene);
     // Nothing loads the empty scene; it keeps its build number.
