@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -310,6 +311,14 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const Values& v = State().values;
     auto it = v.ints.find(key);
     return it == v.ints.end() ? defaultValue : it->second;
+}
+
+int PlayerPrefs::AddToInt(std::string_view key, int amount, int low) {
+    const long long wanted = static_cast<long long>(GetInt(key, 0)) + amount;
+    const int kept = static_cast<int>(std::clamp<long long>(wanted, low, std::numeric_limits<int>::max()));
+    if (kept != wanted) Log::Warningf("prefs: \"{}\" would become {}; kept at {}", key, wanted, kept);
+    SetInt(key, kept);
+    return kept;
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     static void SetInt(std::string_view key, int value);
     /// The int stored under `key`, or `defaultValue` when there is none.
     static int GetInt(std::string_view key, int defaultValue = 0);
+    /// Adds `amount` to the int under `key` (0 when there is none) and stores the sum, kept
+    /// within [low, int max]: a counter or a stock never wraps round, whatever the file held.
+    /// A sum that had to be brought into range is logged. Returns the value stored.
+    static int AddToInt(std::string_view key, int amount, int low = std::numeric_limits<int>::min());
     /// Stores a float under `key`, dropping any int or string stored under it. Only finite
     /// values can be saved; others are refused with an error line.
     static void SetFloat(std::string_view key, float value);

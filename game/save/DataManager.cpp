@@ -203,6 +203,12 @@ void DataManager::SpendDiamond(int diamond) {
     SaveGameData();
 }
 
+void DataManager::ExchangeDiamondsForZeni(int diamonds, int zeni) {
+    saveData.SetDiamond(ChangedBalance("diamond", saveData.diamond(), -static_cast<long long>(diamonds)));
+    saveData.SetZeni(ChangedBalance("zeni", saveData.zeni(), zeni));
+    SaveGameData();
+}
+
 void DataManager::UnlockNewCharacter(CurrencyType type, int price, const std::string& name) {
     if (type == CurrencyType::ZENIE) {
         saveData.SetZeni(ChangedBalance("zeni", saveData.zeni(), -static_cast<long long>(price)));

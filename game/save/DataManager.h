@@ -58,6 +58,9 @@ public:
     void SpendZeni(int zeni);
     void AddDiamond(int diamond);
     void SpendDiamond(int diamond);
+    // The currency exchange: takes `diamonds` and adds `zeni` in one save, so it is never half
+    // kept; both balances stay within [0, int max] as above.
+    void ExchangeDiamondsForZeni(int diamonds, int zeni);
 
     // Pays price in zeni or diamonds (nothing for other types), adds the fighter, saves.
     void UnlockNewCharacter(CurrencyType type, int price, const std::string& name);

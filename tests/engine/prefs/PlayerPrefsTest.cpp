@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -87,6 +88,25 @@ TEST_F(PlayerPrefsTest, FloatsRoundTripExactly) {
         const float back = PlayerPrefs::GetFloat(fmt::format("f{}", i), std::nanf(""));
         ASSERT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(values[i]))
             << "value " << values[i] << " came back as " << back;
+    }
+}
+
+TEST_F(PlayerPrefsTest, AddingToAnIntNeverWrapsRound) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        std::optional<int> stored;  // nothing: the key is absent
+        int amount;
+        int low;
+        int expected;
+    };
+    for (const Case c : {Case{std::nullopt, 1, kMin, 1}, Case{41, 1, kMin, 42}, Case{kMax, 1, kMin, kMax},
+                         Case{kMax - 1, 5, kMin, kMax}, Case{kMin, -1, kMin, kMin}, Case{-3, 1, 0, 0},
+                         Case{2, -5, 0, 0}, Case{-3, -1, kMin, -4}}) {
+        PlayerPrefs::DeleteKey("counter");
+        if (c.stored) PlayerPrefs::SetInt("counter", *c.stored);
+        EXPECT_EQ(PlayerPrefs::AddToInt("counter", c.amount, c.low), c.expected) << c.stored.value_or(0) << " + " << c.amount;
+        EXPECT_EQ(PlayerPrefs::GetInt("counter", 99), c.expected);
     }
 }
 
