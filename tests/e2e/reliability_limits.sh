@@ -59,4 +59,17 @@ for dir in "$tmp/content" "$tmp/elsewhere"; do
   grep -q "^auraduel: the game cannot start: data table DataTable/Config.* is missing" "$tmp/err" \
     || fail "--content-dir $dir: $(cat "$tmp/err")"
 done
+# A fighter whose form names a file outside the content folder: refused with a message, the
+# fight goes on without that form.
+cp -r "$src/content" "$tmp/escape"
+python3 - "$tmp/escape/DataTable/ConfigFighter.json" <<'PY'
+import json, sys
+table = json.load(open(sys.argv[1]))
+table["records"][0]["level_data"] = "../../../../etc/passwd"
+json.dump(table, open(sys.argv[1], "w"))
+PY
+timeout 60 "$bin" --headless --frames 120 --data-dir "$tmp/d3" --content-dir "$tmp/escape" \
+  --quick-fight VERSUS,0,1,EASY >"$tmp/out" 2>&1 || fail "a form outside the content folder: exit $?"
+grep -q 'content name "CharacterInfo/../../../../etc/passwd.json" is refused: it leaves the content folder' \
+  "$tmp/d3/auraduel.log" || fail "the form outside the content folder was not refused: $(grep error "$tmp/d3/auraduel.log")"
 echo "reliability limits: ok"

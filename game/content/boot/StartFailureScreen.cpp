@@ -7,7 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/VirtualInput.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/core/DontDestroyOnLoad.h"
@@ -34,7 +36,12 @@ void StartFailureScreen::Install() {
     StartFailure::SetListener([](const std::string& reason) {
         engine::World* world = engine::World::Current();
         if (!world) return;
-        world->scenes().GetActiveScene().Add(Build(reason));
+        engine::GameObject* screen = world->scenes().GetActiveScene().Add(Build(reason));
+        // The keyboard and the controller work here as on every screen: the focus frame stands on
+        // QUIT, and Enter or A presses it, as does Escape, back or B (it is the screen's way out).
+        engine::Ref<engine::GameObject> shown(screen);
+        engine::FocusNavigator::SetScopeProvider([shown] { return shown.Get(); });
+        engine::FocusNavigator::SetBackFallback([](engine::GameObject*) { Quit(); });
     });
 }
 
@@ -52,7 +59,7 @@ std::unique_ptr<engine::GameObject> StartFailureScreen::Build(const std::string&
     UiBuild::Label(panel, "Reason", std::move(shown), UiBuild::kBodySize, kReasonBox, kReasonOffset, UiBuild::kText);
     UiBuild::Label(panel, "Hint", "Reinstall the game or fix its content folder, then start it again.",
                    UiBuild::kBodySize, kTitleLine, kHintOffset, UiBuild::kTextQuiet);
-    UiBuild::ButtonWithCaption(panel, "QuitButton", "QUIT", kButtonOffset, UiBuild::kButton, Quit);
+    UiBuild::ButtonWithCaption(panel, "QuitButton", "QUIT", kButtonOffset, UiBuild::kButton, Quit).SetBackButton(true);
     return root;
 }
 

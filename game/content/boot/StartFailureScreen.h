@@ -12,8 +12,8 @@ class GameObject;
 namespace content {
 
 // What a window shows when the game cannot start: the reason over the whole screen and a QUIT
-// button, instead of an empty scene. Enter, A or the button ends the game (the runner then exits
-// with a non-zero status); closing the window does too.
+// button with the focus frame on it, instead of an empty scene. Enter, A, Escape, back, B or the
+// button ends the game (the runner then exits with a non-zero status); closing the window does too.
 class StartFailureScreen : public engine::Component {
 public:
     static constexpr const char* kName = "StartFailureScreen";
