@@ -309,8 +309,9 @@ TEST_F(ProfileTest, AddingOrSpendingNeverLeavesTheRange) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "diamond"), 1);
 }
 
-// The start the issue measured: a good backup, then a start on a prefs.json whose profile is
-// damaged. However often the damaged start saves, the backup stays the last good profile.
+// The start that used to cost the last good profile: a good backup, then a start on a prefs.json
+// whose profile is damaged. However often the damaged start saves, the backup stays the last good
+// profile.
 TEST_F(ProfileTest, ADamagedStartNeverReplacesTheLastGoodBackup) {
     Data().Init(nullptr);
     PlayerPrefs::SetString(DataManager::kSaveKey, PlayedProfile().dump());
