@@ -98,6 +98,19 @@ void FighterMoveController2D::moveATK(glm::vec2 deltaMovement) {
     Translate(delta);
 }
 
+void FighterMoveController2D::PlaceInsideArena(glm::vec2 point) {
+    if (const MapInfo* map = Map()) {
+        // A body wider than the arena stays centred rather than flipping between the walls.
+        const glm::vec2 half = BodyHalfSize();
+        const auto keep = [](float v, float low, float high) {
+            return low <= high ? std::fmin(std::fmax(v, low), high) : (low + high) * 0.5f;
+        };
+        point.x = keep(point.x, map->left + half.x, map->right - half.x);
+        point.y = keep(point.y, map->ground + half.y, map->sky - half.y);
+    }
+    transform().SetPosition(glm::vec3(point, transform().position().z));
+}
+
 glm::vec2 FighterMoveController2D::CalDashPosition(glm::vec2 opPos) const {
     (void)opPos;
     const glm::vec2 draw(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f));

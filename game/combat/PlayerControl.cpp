@@ -2,14 +2,13 @@
 
 #include "engine/core/Sequence.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Services.h"
 #include "game/audio/AudioHandle.h"
+#include "game/audio/Vibration.h"
 #include "game/combat/FightHud.h"
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/FighterPanel.h"
 #include "game/combat/MatchReferee.h"
 #include "game/combat/NpcControl.h"
-#include "game/save/DataManager.h"
 
 namespace {
 
@@ -130,9 +129,7 @@ void PlayerControl::EnterHitReaction(const HitData& hit, bool hard) {
     }
 }
 
-void PlayerControl::HitFeedback() {
-    if (DataManager::I()->isVibrateOn()) engine::Services::Haptics().LightImpact();
-}
+void PlayerControl::HitFeedback() { Vibration::HitPulse(); }
 
 void PlayerControl::OnDead() {
     MatchReferee::Current().BattleEnd(false);

@@ -70,6 +70,11 @@ std::string JsonRecordReader::String(std::string_view field) {
     return value.get<std::string>();
 }
 
+std::optional<std::string> JsonRecordReader::OptionalString(std::string_view field) {
+    if (object_.find(field) == object_.end()) return std::nullopt;
+    return String(field);
+}
+
 void JsonRecordReader::RejectUnknownFields() const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
         if (std::find(read_.begin(), read_.end(), it.key()) == read_.end()) {

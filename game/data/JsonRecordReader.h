@@ -23,6 +23,8 @@ public:
     // Any JSON number within float range.
     float Float(std::string_view field);
     std::string String(std::string_view field);
+    // A string field a record may leave out: empty when absent, an error when not a string.
+    std::optional<std::string> OptionalString(std::string_view field);
     // A string spelled exactly like one of the enumeration's values; `typeName` appears in the error.
     template <class Enum>
     Enum EnumByName(std::string_view field, std::string_view typeName,

@@ -53,7 +53,7 @@ const char* ModeName(GameMode mode) {
 std::string FighterName(int slot) {
     const auto& table = ConfigDataManager::configFighter;
     if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return "slot " + std::to_string(slot);
-    return table->records[static_cast<size_t>(slot)].name + " (slot " + std::to_string(slot) + ")";
+    return table->records[static_cast<size_t>(slot)].DisplayName() + " (slot " + std::to_string(slot) + ")";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/input/KeyBindings.h"
+#include "engine/platform/Display.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -145,8 +146,10 @@ void SdlPlatform::LoadBindings() {
         Log::Errorf("{}; the keyboard controls nothing", load.error);
         return;
     }
-    std::string error;
-    if (!input_->Configure(load.bindings, error)) Log::Errorf("{}; the keyboard controls nothing", error);
+    // The shipped file backs every control the player's file leaves unbound or binds badly.
+    InputBindingsLoad shipped = KeyBindings::LoadShipped(Resources::contentRoot());
+    if (!shipped.ok) shipped.bindings = InputBindings{};
+    for (const std::string& problem : input_->Configure(load.bindings, shipped.bindings)) Log::Error(problem);
 }
 
 void SdlPlatform::Install(World& world) {
@@ -155,10 +158,19 @@ void SdlPlatform::Install(World& world) {
     world.AddSystem(FramePhase::Render, [this] { DrawFrame(); });
     world.AddSystem(FramePhase::FrameEnd, [this] { Pace(); });
     nextFrameCounter_ = 0;
+    Display::Install(
+        [this](bool on) {
+            if (!window_) return false;
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            if (full != on) ToggleFullscreen();
+            return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        },
+        window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 void SdlPlatform::Close() {
     world_ = nullptr;
+    Display::Install(nullptr, false);
     if (input_) Services::SetHaptics(nullptr);
     input_.reset();
     if (font_) Fonts::Set(nullptr);
@@ -249,6 +261,7 @@ void SdlPlatform::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warningf("fullscreen could not be switched: {}", SDL_GetError());
     }
+    Display::NoteFullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
     UpdateView();
 }
 

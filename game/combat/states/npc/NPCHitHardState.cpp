@@ -22,6 +22,11 @@ void NPCHitHardState::CheckNextState() {
     if (_parent->isDead()) {
         _parent->ChangeState(_parent->deadState.get());
     } else if (_runStateTime > hitData.stunTime) {
-        if (FighterBrain* brain = _parent->aiControl.Get()) brain->EndCurrentTask();
+        if (FighterBrain* brain = _parent->aiControl.Get()) {
+            brain->EndCurrentTask();
+        } else {
+            // A dummy without a brain gets up by itself instead of hanging in its hit pose.
+            _parent->ChangeState(_parent->idleState.get());
+        }
     }
 }

@@ -1,26 +1,17 @@
 #include "game/combat/states/player/PlayerUltimateMoveState.h"
 
 #include "engine/core/Time.h"
-#include "engine/services/Services.h"
+#include "game/audio/Vibration.h"
 #include "game/combat/PlayerControl.h"
 #include "game/combat/states/SuperSkillReloadParam.h"
-#include "game/save/DataManager.h"
 #include "game/combat/FightHud.h"
-
-namespace {
-
-// The rumble that runs through the whole move.
-constexpr int kVibrationMilliseconds = 10000;
-constexpr int kVibrationAmplitude = 5;
-
-}  // namespace
 
 PlayerUltimateMoveState::PlayerUltimateMoveState(PlayerControl& parent) : UltimateMoveStateBase(parent), _parent(&parent) {}
 
 void PlayerUltimateMoveState::EnterState() {
     _parent->ForceFacingEnemy();
     BeginMove(glm::vec3(_parent->GetOpDirection(), 0.0f));
-    if (DataManager::I()->isVibrateOn()) engine::Services::Haptics().Vibrate(kVibrationMilliseconds, kVibrationAmplitude);
+    Vibration::UltimateMoveStart();
 }
 
 void PlayerUltimateMoveState::ReloadState(const ReloadStateParam* reloadData) {
@@ -63,5 +54,5 @@ void PlayerUltimateMoveState::ExitState() {
         if (FightHud* gui = FightHud::Current()) gui->ShowPushButton(false);
     }
     ReturnKeptObjects();
-    engine::Services::Haptics().Cancel();
+    Vibration::CancelAll();
 }
