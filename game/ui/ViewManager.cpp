@@ -115,11 +115,6 @@ engine::Sequence ViewManager::Init() {
     Switch(currentViewIndex, paramSwitchView, switchAction);
 }
 
-bool ViewManager::HasView(ViewIndex index) const {
-    const auto entry = viewDictionary.find(index);
-    return entry != viewDictionary.end() && viewPool && viewPool->HasPrefab(entry->second);
-}
-
 void ViewManager::LoadNextView() {
     if (View* waiting = nextView_.Get()) ReturnToPool(*waiting);
     nextView_.Reset();

@@ -92,8 +92,6 @@ public:
     View* currentView() const { return currentView_.Get(); }
     // The view spawned and set up, waiting to walk in, or nullptr.
     View* nextView() const { return nextView_.Get(); }
-    // True when the pool holds a view for the index (a switch to it can show something).
-    bool HasView(ViewIndex index) const;
     // True once the start-up sequence has taken the pool and made its first switch.
     bool initialized() const { return initialized_; }
 
