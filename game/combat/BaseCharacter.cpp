@@ -211,6 +211,7 @@ void BaseCharacter::ChangeState(BasicState* next) {
         if (currentState) currentState->ExitState();
         currentState = next;
         next->EnterState();
+        OnStateEntered(*next);
         changingState_ = false;
         next = std::exchange(queuedState_, nullptr);
     }

@@ -182,6 +182,9 @@ protected:
     void PreloadEveryForm();
     // Current state back to the state of a fighter that has not started fighting.
     void ResetToNullState() { currentState = &nullState_; }
+    // Told once the fighter has entered a state (a change refused by the frame's cap never
+    // enters one). A state change asked for from here waits like one asked for from an entry.
+    virtual void OnStateEntered(BasicState& state) { (void)state; }
     // The states whose records come from the form, reloaded with every form.
     virtual void LoadStateData() = 0;
     // Loads the form's records into a fighter's states, in the order every fighter loads them,

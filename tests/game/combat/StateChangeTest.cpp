@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ai/AIControl.h"
 #include "game/combat/PlayerControl.h"
 #include "game/combat/states/BasicState.h"
 #include "support/FightScene.h"
@@ -92,6 +93,44 @@ TEST(StateChange, ChangesThatNeverSettleAreCutOffAtTheFramesCap) {
     fighter.ChangeState(fighter.idleState.get());
     EXPECT_EQ(fighter.currentState, fighter.idleState.get());
     EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "state changes in frame"), 1);
+}
+
+// The computer's brain hears of the player's starts as they are entered: a change that waits
+// for another is told once it happens, one refused by the frame's cap is never told.
+TEST(StateChange, TheOpponentsBrainHearsOnlyOfStatesEntered) {
+    TestGame game;
+    FightScene::Options options;
+    options.npcBrain = true;
+    FightScene scene(options);
+    PlayerControl& fighter = scene.player();
+    AIControl* brain = scene.brain();
+    ASSERT_NE(brain, nullptr);
+    std::vector<std::string> journal;
+    game.Frames(1);
+
+    Probe lead("lead", fighter, journal);
+    lead.onEnter = fighter.counterState.get();
+    brain->ResetAlertData();
+    fighter.ChangeState(&lead);
+    EXPECT_EQ(fighter.currentState, fighter.counterState.get());
+    EXPECT_TRUE(brain->alertCounter) << "a change that waited is told once entered";
+
+    Probe ping("ping", fighter, journal), pong("pong", fighter, journal);
+    ping.onEnter = &pong;
+    pong.onEnter = &ping;
+    fighter.ChangeState(&ping);
+    ping.onEnter = nullptr;
+    pong.onEnter = nullptr;
+    brain->ResetAlertData();
+    fighter.ChangeState(fighter.atkComboState[0].get());
+    EXPECT_NE(fighter.currentState, fighter.atkComboState[0].get());
+    EXPECT_FALSE(brain->alertAtkCombo) << "a refused change is not a start";
+
+    game.Frames(1);
+    brain->ResetAlertData();
+    fighter.ChangeState(fighter.atkComboState[0].get());
+    EXPECT_EQ(fighter.currentState, fighter.atkComboState[0].get());
+    EXPECT_TRUE(brain->alertAtkCombo);
 }
 
 }  // namespace
