@@ -19,23 +19,6 @@ class NpcControl;
 // intent, which it turns into state changes, at once or after a short reaction delay.
 class AIControl : public FighterBrain {
 public:
-    // Reaction delays and block times, seconds.
-    static constexpr float kNextStepAfterBlockedDelay = BrainPolicy::kNextStepAfterBlockedDelay;
-    static constexpr float kNextStepAfterMissDelay = BrainPolicy::kNextStepAfterMissDelay;
-    static constexpr float kDashAfterLastStepDelay = BrainPolicy::kDashAfterLastStepDelay;
-    static constexpr float kBlockVsBlastTime = BrainPolicy::kBlockVsBlastTime;
-    static constexpr float kBlockVsUltimateTime = BrainPolicy::kBlockVsUltimateTime;
-    static constexpr float kBlockVsComboTime = BrainPolicy::kBlockVsComboTime;
-    static constexpr float kBlockExtensionTime = BrainPolicy::kBlockExtensionTime;
-    // Chance, percent, to fire another blast while KI allows.
-    static constexpr int kRepeatBlastRate = BrainPolicy::kRepeatBlastRate;
-    // KI (absolute) below which a far fighter always charges, and below which it may.
-    static constexpr float kAlwaysChargeKi = BrainPolicy::kAlwaysChargeKi;
-    static constexpr float kMayChargeKi = BrainPolicy::kMayChargeKi;
-    // Chances are drawn from 0 … kDrawRange - 1 and read per hundred.
-    static constexpr int kDrawRange = BrainPolicy::kDrawRange;
-    static constexpr int kPercent = BrainPolicy::kPercent;
-
     engine::Ref<NpcControl> _parent;
     engine::Ref<engine::Transform> _mTrans;  // distances are measured from here
     std::optional<ConfigAIRecord> aiParam;  // the tuning row; empty when the key has no row
