@@ -23,19 +23,21 @@ bool ParseScreenshotSpecs(AppOptions& options, std::string& error) {
     return ParseScreenshotSpecs(options.screenshotSpecs, options.screenshots, error);
 }
 
-bool CheckRecordFile(const std::string& file, std::string& error) {
+bool CheckRecordFile(const std::string& file, std::string& error) { return CheckOutputFile("--record", file, error); }
+
+bool CheckOutputFile(const std::string& option, const std::string& file, std::string& error) {
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(file, ec);
     if (ec || file.empty()) {
-        error = "--record \"" + file + "\" is not a file path";
+        error = option + " \"" + file + "\" is not a file path";
         return false;
     }
     if (std::filesystem::is_directory(path, ec)) {
-        error = "--record \"" + file + "\" is a folder, not a file";
+        error = option + " \"" + file + "\" is a folder, not a file";
         return false;
     }
     if (!std::filesystem::is_directory(path.parent_path(), ec)) {
-        error = "--record \"" + file + "\": the folder " + path.parent_path().string() + " does not exist";
+        error = option + " \"" + file + "\": the folder " + path.parent_path().string() + " does not exist";
         return false;
     }
     return true;

@@ -20,6 +20,8 @@ struct AppOptions {
     bool fullscreen = false;
     std::string quickFight;  // "MODE,P1,P2,DIFFICULTY"; empty: the menus
     std::string recordFile;  // the first fight played is saved here as a replay
+    std::string audioOut;    // the mix the player hears is recorded here as a WAV file
+    std::optional<int> playerAi;  // the bot plays the player's side of the quick fight with this AI row
 };
 
 /// Turns each "FRAME=FILE.png" into a request; false with a message naming the bad one.
@@ -30,3 +32,5 @@ bool ParseScreenshotSpecs(const std::vector<std::string>& specs, std::vector<eng
 /// Checks that a replay can be written at `file` (its folder exists and it is not a folder);
 /// false with a one-line message naming the option.
 bool CheckRecordFile(const std::string& file, std::string& error);
+/// The same check for the file of any option that writes one (named in the message).
+bool CheckOutputFile(const std::string& option, const std::string& file, std::string& error);

@@ -41,6 +41,13 @@ int main(int argc, char** argv) {
                    "FILE: save the first fight played as a replay. A recorded fight is played on a fresh "
                    "throwaway profile (your saves and preferences are neither used nor changed), without "
                    "adverts, the first-fight help or the pause button, seeded by --seed");
+    cli.add_option("--audio-out", options.audioOut,
+                   "FILE.wav: record the mix the player hears (music, announcer and effects after the master "
+                   "stage), frame by frame with the game; in a window the speakers play the same mix");
+    cli.add_option("--player-ai", options.playerAi,
+                   "ROW: the computer plays the player's side of the --quick-fight with this AI row; the game "
+                   "ends three seconds after the fight")
+        ->check(CLI::NonNegativeNumber);
     SimCommandOptions simOptions;
     CLI::App* sim = AddSimCommand(cli, simOptions);
     ReplayCommandOptions replayOptions;
@@ -80,6 +87,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
             return 2;
         }
+    }
+    if (!options.audioOut.empty() && !CheckOutputFile("--audio-out", options.audioOut, error)) {
+        std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (options.playerAi && (options.quickFight.empty() || !options.recordFile.empty())) {
+        std::fprintf(stderr, "auraduel: --player-ai needs a --quick-fight to play and cannot be recorded with --record (see --help)\n");
+        return 2;
     }
     if (!options.seed) options.seed = std::random_device{}();
     return RunGame(options);

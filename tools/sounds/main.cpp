@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixMeter.h"
+#include "engine/audio/WavFileSink.h"
 #include "game/content/sound/ClipAnalysis.h"
 #include "game/content/sound/SoundBank.h"
 #include "tools/sounds/WavWriter.h"
@@ -20,15 +23,45 @@ using content::sound::ClipAnalysis;
 
 double Decibels(float level) { return level > 0.f ? 20.0 * std::log10(level) : -200.0; }
 
+// The levels of recorded mixes (the game's --audio-out files), one line each.
+int MeasureMixes(const std::vector<std::filesystem::path>& files) {
+    using engine::MixMeter;
+    int failures = 0;
+    std::printf("%-40s %8s %9s %9s %10s %10s %10s %7s\n", "mix", "seconds", "peak dB", "rms dB", "active dB", "low dB",
+                "high dB", "active");
+    for (const std::filesystem::path& file : files) {
+        const engine::WavRead read = engine::ReadWavFile(file);
+        if (!read.ok) {
+            std::fprintf(stderr, "error: %s\n", read.error.c_str());
+            ++failures;
+            continue;
+        }
+        const engine::MixLevels l = MixMeter::Measure(read.samples, read.channels, read.sampleRate);
+        std::printf("%-40s %8.2f %9.2f %9.2f %10.2f %10.2f %10.2f %6.0f%%%s\n", file.filename().string().c_str(),
+                    l.seconds, MixMeter::Dbfs(l.peak), MixMeter::Dbfs(l.rms), MixMeter::Dbfs(l.activeRms),
+                    MixMeter::Dbfs(l.activeLow), MixMeter::Dbfs(l.activeHigh), 100.0 * l.activeShare,
+                    l.digitalSilence ? "  digital silence" : (l.peak >= 1.f ? "  CLIPS" : ""));
+        if (l.peak >= 1.f) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Renders the game's synthesized sounds to WAV files and checks them"};
     std::filesystem::path outDir;
     std::filesystem::path contentDir = AURA_CONTENT_DIR;
-    app.add_option("outdir", outDir, "Folder for the WAV files (created if needed)")->required();
+    std::vector<std::filesystem::path> mixes;
+    app.add_option("outdir", outDir, "Folder for the WAV files (created if needed)");
     app.add_option("--content-dir", contentDir, "The content folder holding sound/");
+    app.add_option("--mix", mixes, "Recorded mixes (WAV) to measure instead: peak, RMS and the level while sounding");
     CLI11_PARSE(app, argc, argv);
+    if (!mixes.empty()) return MeasureMixes(mixes);
+    if (outDir.empty()) {
+        std::fprintf(stderr, "error: give the output folder (or --mix FILE.wav ...)\n");
+        return 2;
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
