@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshotSpecs, "FRAME=FILE.png: save that frame as a picture");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
     cli.add_option("--quick-fight", options.quickFight,
-                   "MODE,P1,P2,DIFFICULTY: straight into a fight (VERSUS, SURVIVAL or TRANING; roster slots; "
+                   "MODE,P1,P2,DIFFICULTY: straight into a fight (VERSUS, SURVIVAL or TRAINING; roster slots; "
                    "EASY, MEDIUM, HARD or HELL)");
     cli.add_option("--record", options.recordFile,
                    "FILE: save the first fight played as a replay. A recorded fight is played on a fresh "
@@ -69,12 +70,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
         return 2;
     }
-    // Until the menu screens exist, a windowed game with no match chosen plays versus quick fights.
-    if (options.quickFight.empty() && !options.headless) options.quickFight = content::QuickFight::kDefault;
+    // With no match chosen the game opens the main menu.
     if (!options.quickFight.empty()) {
         const content::QuickFightParse parsed = content::QuickFight::Parse(options.quickFight);
         if (!parsed.ok) {
             std::fprintf(stderr, "auraduel: %s (see --help)\n", parsed.error.c_str());
+            return 2;
+        }
+        const std::filesystem::path contentRoot =
+            options.contentDir.empty() ? std::filesystem::path(AURA_DEFAULT_CONTENT_DIR) : std::filesystem::path(options.contentDir);
+        if (const std::string problem = content::QuickFight::CheckSlots(parsed.match, contentRoot); !problem.empty()) {
+            std::fprintf(stderr, "auraduel: %s (see --help)\n", problem.c_str());
             return 2;
         }
     }
