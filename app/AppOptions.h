@@ -22,6 +22,7 @@ struct AppOptions {
     std::string recordFile;  // the first fight played is saved here as a replay
     std::string audioOut;    // the mix the player hears is recorded here as a WAV file
     std::optional<int> playerAi;  // the bot plays the player's side of the quick fight with this AI row
+    std::string now;         // "YYYY-MM-DDThh:mm:ss": the game's clock stands at this time; empty: the device's
 };
 
 /// Turns each "FRAME=FILE.png" into a request; false with a message naming the bad one.

@@ -22,8 +22,10 @@
 #include "engine/services/Services.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/content/GameContent.h"
-#include "game/match/InGameManager.h"
 #include "game/content/battle/BattleContent.h"
+#include "game/core/DateTime.h"
+#include "game/core/DateTimeHelper.h"
+#include "game/match/InGameManager.h"
 #include "game/sim/QuickFight.h"
 #include "game/sim/ReplayFile.h"
 #include "game/sim/ReplayVerifier.h"
@@ -206,6 +208,9 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
     }
     engine::PlayerPrefs::Load();
     engine::Random::InitState(*options.seed);
+    if (!options.now.empty()) {
+        if (const std::optional<DateTime> now = DateTime::ParseIso8601(options.now)) DateTimeHelper::SetNow(*now);
+    }
 
     engine::PlatformOptions platformOptions;
     platformOptions.fullscreen = options.fullscreen;

@@ -14,6 +14,7 @@
 #include "app/GameRunner.h"
 #include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
+#include "game/core/DateTime.h"
 #include "game/sim/QuickFight.h"
 
 int main(int argc, char** argv) {
@@ -49,6 +50,15 @@ int main(int argc, char** argv) {
                    "ROW: the computer plays the player's side of the --quick-fight with this AI row; the game "
                    "ends three seconds after the fight")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--now", options.now,
+                   "YYYY-MM-DDThh:mm:ss: the game's calendar clock stands still at this local time (daily "
+                   "rewards, free spins and gifts on a fixed day, for tests)")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                return DateTime::ParseIso8601(value) ? std::string()
+                                                     : "\"" + value + "\" is not a date and time like 2024-03-09T10:00:00";
+            },
+            "DATETIME"));
     SimCommandOptions simOptions;
     CLI::App* sim = AddSimCommand(cli, simOptions);
     ReplayCommandOptions replayOptions;

@@ -10,7 +10,10 @@
 #include "engine/ui/UiTestDriver.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/content/boot/BootScenes.h"
+#include "game/content/economy/CasinoViewPrefab.h"
 #include "game/content/economy/EconomyContent.h"
+#include "game/content/economy/QuestDialogPrefabs.h"
+#include "game/content/economy/QuestScriptCommands.h"
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/portraits/FighterPortraits.h"
 #include "game/content/skills/SkillPrefabs.h"
@@ -29,6 +32,8 @@ void InstallGame(engine::World& world) {
     FighterPrefabs::Register();
     SkillPrefabs::Register();
     FighterPortraits::Install();
+    CasinoViewPrefab::Register();
+    QuestDialogPrefabs::Register();
     world.scenes().LoadScene(SceneIndex::BootScene);
 }
 
@@ -82,6 +87,7 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         engine::World::Current()->scenes().LoadScene(SceneIndex::Battle);
         return true;
     });
+    QuestScriptCommands::Register(script);
 }
 
 }  // namespace content
