@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "app/PlatformFactory.h"
 #include "engine/audio/AudioDevice.h"
@@ -21,6 +24,7 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/services/Services.h"
 #include "game/combat/BaseCharacter.h"
+#include "game/combat/states/UltimateMoveStateBase.h"
 #include "game/content/GameContent.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/core/DateTime.h"
@@ -54,13 +58,14 @@ content::SimFightSetup BotSetup(const AppOptions& options) {
 }
 
 // What happened in a fight, counted frame by frame from both fighters, so a recorded mix can be
-// told to hold the loud moments (transformations, blasts, beams, beam struggles).
+// told to hold the loud moments (transformations, blasts, beams, beam struggles), and the frames
+// in which a blow landed, where its sound must start.
 class FightEvents {
 public:
-    void Watch() {
+    void Watch(std::int64_t frame) {
         InGameManager* battle = InGameManager::Current();
         BaseCharacter* fighters[2] = {battle ? battle->playerP1.Get() : nullptr, battle ? battle->npcP2.Get() : nullptr};
-        bool beaming[2] = {false, false};
+        bool struggling = false;
         for (int i = 0; i < 2; ++i) {
             Seen& seen = seen_[i];
             BaseCharacter* f = fighters[i];
@@ -70,20 +75,31 @@ public:
             }
             const StateID state = f->stateID();
             if (seen.known && f->currentPowerLevel > seen.level) ++transformations_;
-            if (seen.known && f->HP() < seen.hp) ++hits_;
+            if (seen.known && f->HP() < seen.hp) {
+                ++hits_;
+                // A blow in close combat (a blast or beam hit carries its own sound from its launch).
+                const BaseCharacter* attacker = fighters[1 - i];
+                const StateID striking = attacker ? attacker->stateID() : StateID::NullStateID;
+                if (striking == StateID::AtkComboStateID || striking == StateID::SuperMoveStateID ||
+                    striking == StateID::DashStateID) {
+                    blowFrames_.push_back(frame);
+                }
+            }
             if (state != seen.state && state == StateID::NormalMoveStateID) ++blasts_;
             if (state != seen.state && state == StateID::UltimateMoveStateID) ++beams_;
-            beaming[i] = state == StateID::UltimateMoveStateID;
+            const auto* beam = dynamic_cast<const UltimateMoveStateBase*>(f->currentState);
+            struggling = struggling || (beam && beam->hitUltimateMove);
             seen = Seen{true, f->currentPowerLevel, f->HP(), state};
         }
-        const bool clash = beaming[0] && beaming[1];
-        if (clash && !clashing_) ++beamStruggles_;
-        clashing_ = clash;
+        if (struggling && !struggling_) ++beamStruggles_;
+        struggling_ = struggling;
     }
     std::string Summary() const {
         return fmt::format("{} hits, {} transformations, {} energy blasts, {} beams, {} beam struggles", hits_,
                            transformations_, blasts_, beams_, beamStruggles_);
     }
+    // The frames (from the first of the run) in which a blow landed, comma-separated.
+    std::string BlowFrames() const { return fmt::format("{}", fmt::join(blowFrames_, ",")); }
 
 private:
     struct Seen {
@@ -93,8 +109,9 @@ private:
         StateID state = StateID::NullStateID;
     };
     Seen seen_[2];
-    bool clashing_ = false;
+    bool struggling_ = false;
     int hits_ = 0, transformations_ = 0, blasts_ = 0, beams_ = 0, beamStruggles_ = 0;
+    std::vector<std::int64_t> blowFrames_;
 };
 
 // Where the mix goes besides the mixer while --audio-out records it: the file and, in a window,
@@ -229,6 +246,7 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
         // speakers then play the recorded blocks).
         const bool loopback = options.headless || !options.audioOut.empty();
         engine::AudioDevice audio(loopback ? engine::AudioOutput::Loopback : engine::AudioOutput::Speakers);
+        audio.HearOnly(options.audioParts);
         MixRecording mix(options, audio);
         if (const std::string error = mix.openError(); !error.empty()) {
             std::fprintf(stderr, "auraduel: --audio-out: %s\n", error.c_str());
@@ -275,7 +293,7 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
         for (std::int64_t i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
             if (botFight) {
                 const bool fighting = botFightEnd < 0 && botFight->Step();
-                if (fighting) events.Watch();
+                if (fighting) events.Watch(i);
                 if (botFightEnd < 0 && !fighting) {
                     const content::SimFightResult result = botFight->Finish();
                     if (!result.ok) {
@@ -293,10 +311,16 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
                 }
             } else if (!recorder) {
                 world.Step();
+                if (!options.audioOut.empty()) events.Watch(i);
             } else if (!recorder->Step()) {
                 recordStatus = SaveRecording(*recorder, recordSetup, options);
                 recorder.reset();
             }
+        }
+        // What a recorded mix must hold, frame by frame from its first sample.
+        if (!options.audioOut.empty()) {
+            engine::Log::Infof("audio: the fighting recorded: {}; blows landed in frames {}", events.Summary(),
+                               events.BlowFrames());
         }
         if (recorder) recordStatus = SaveRecording(*recorder, recordSetup, options);
         recorder.reset();

@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
     cli.add_option("--audio-out", options.audioOut,
                    "FILE.wav: record the mix the player hears (music, announcer and effects after the master "
                    "stage), frame by frame with the game; in a window the speakers play the same mix");
+    std::string audioOnly;
+    cli.add_option("--audio-only", audioOnly,
+                   "PARTS: only these parts of the mix are heard (and recorded), comma-separated from music, "
+                   "announcer, effects and hits, to measure the balance between them");
     cli.add_option("--player-ai", options.playerAi,
                    "ROW: the computer plays the player's side of the --quick-fight with this AI row; the game "
                    "ends three seconds after the fight")
@@ -105,6 +109,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.audioOut.empty() && !CheckOutputFile("--audio-out", options.audioOut, error)) {
+        std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (!audioOnly.empty() && !ParseAudioParts(audioOnly, options.audioParts, error)) {
         std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
         return 2;
     }

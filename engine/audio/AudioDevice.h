@@ -24,6 +24,18 @@ enum class AudioOutput : std::uint8_t {
 /// "speakers", "loopback" or "null".
 std::string_view AudioOutputName(AudioOutput output);
 
+/// The part of the mix a source belongs to, so that one part can be recorded alone when the
+/// balance between them is measured.
+enum class AudioPart : std::uint8_t {
+    Effects,  // everything not named below
+    Impacts,  // the sounds of blows landing
+    Music,
+    Voice,  // spoken lines over the action
+};
+inline constexpr int kAudioPartCount = 4;
+/// "effects", "impacts", "music" or "voice".
+std::string_view AudioPartName(AudioPart part);
+
 /// Samples read back from the mix.
 struct AudioRender {
     std::vector<float> samples;  // interleaved, `channels` per frame, full scale is 1
@@ -77,6 +89,11 @@ public:
     /// goes). The speakers' own mix cannot be read back: a sink on them receives nothing.
     void AddSink(AudioSink* sink);
     void RemoveSink(AudioSink* sink);
+    /// Only the parts in this set are heard from now on (bit 1 << part for each); every part is
+    /// by default. A source follows it from its next Play or volume change.
+    void HearOnly(unsigned parts) { heardParts_ = parts; }
+    bool Hears(AudioPart part) const { return (heardParts_ >> static_cast<unsigned>(part)) & 1u; }
+
     /// The last stage of the mix read back from this device (the speakers use the sound
     /// library's own limiter).
     MasterLimiter& master() { return master_; }
@@ -98,6 +115,7 @@ private:
     std::vector<float> block_;    // the frames mixed for the sinks
     double pendingFrames_ = 0.0;  // fraction of a frame not yet advanced
     bool current_ = false;
+    unsigned heardParts_ = ~0u;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -17,6 +18,29 @@ std::vector<double> MixMeter::BlockRms(std::span<const float> interleaved, int c
         blocks.push_back(std::sqrt(sum / static_cast<double>(block)));
     }
     return blocks;
+}
+
+std::vector<int> MixMeter::Onsets(std::span<const double> blockRms) {
+    std::vector<int> onsets;
+    for (std::size_t b = 1; b < blockRms.size(); ++b) {
+        if (blockRms[b] > kSilentRms && blockRms[b] > kOnsetRise * blockRms[b - 1]) onsets.push_back(static_cast<int>(b));
+    }
+    return onsets;
+}
+
+std::vector<std::optional<int>> MixMeter::OnsetErrors(std::span<const int> onsets, std::span<const std::int64_t> events,
+                                                      int reach) {
+    std::vector<std::optional<int>> errors;
+    for (const std::int64_t event : events) {
+        std::optional<int> nearest;
+        for (const int onset : onsets) {
+            const std::int64_t d = onset - event;
+            if (d < -reach || d > reach) continue;
+            if (!nearest || std::abs(d) < std::abs(*nearest)) nearest = static_cast<int>(d);
+        }
+        errors.push_back(nearest);
+    }
+    return errors;
 }
 
 MixLevels MixMeter::Measure(std::span<const float> interleaved, int channels, int sampleRate) {

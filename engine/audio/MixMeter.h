@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +31,14 @@ public:
     static MixLevels Measure(std::span<const float> interleaved, int channels, int sampleRate);
     /// Root mean square of each block of `framesPerBlock` frames (a game frame of the mix).
     static std::vector<double> BlockRms(std::span<const float> interleaved, int channels, int framesPerBlock);
+    /// The blocks in which a sound starts: not silent, and kOnsetRise times as loud as the block
+    /// before (of a recording of the sounds in question alone).
+    static constexpr double kOnsetRise = 4.0;
+    static std::vector<int> Onsets(std::span<const double> blockRms);
+    /// For each event block, the nearest onset's distance from it in blocks (onset - event), or
+    /// nothing when no onset lies within `reach` blocks.
+    static std::vector<std::optional<int>> OnsetErrors(std::span<const int> onsets, std::span<const std::int64_t> events,
+                                                       int reach);
     /// Decibels relative to full scale; -144 for 0.
     static double Dbfs(double linear);
 };

@@ -63,7 +63,10 @@ void AudioManager::CreateSources() {
         if (!sounds[i].source) MakeSource(gameObject(), "sound_" + std::to_string(i), sounds[i]);
     }
     for (std::size_t i = 0; i < musics.size(); ++i) {
-        if (!musics[i].source) MakeSource(gameObject(), "music_" + std::to_string(i), musics[i])->SetLoop(true);
+        if (musics[i].source) continue;
+        engine::AudioSource* source = MakeSource(gameObject(), "music_" + std::to_string(i), musics[i]);
+        source->SetLoop(true);
+        source->SetPart(engine::AudioPart::Music);
     }
 }
 
@@ -74,6 +77,8 @@ void AudioManager::PlaySound(MenuSoundIndex _index) {
     // A request in the frame the manager was made comes before its start.
     if (!record->source) CreateSources();
     engine::AudioSource* source = record->source.Get();
+    const bool announcer = std::find(mix.announcer.begin(), mix.announcer.end(), _index) != mix.announcer.end();
+    source->SetPart(announcer ? engine::AudioPart::Voice : engine::AudioPart::Effects);
     source->SetVolume(record->volume);
     source->SetPitch(record->pitch);
     source->Play();
