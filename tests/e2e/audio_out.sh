@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The recorded mix of the real binary: --audio-out writes a float WAV holding exactly the frames
 # the game ran (1470 samples a frame at 44100 Hz), headless and in a window on a virtual display,
-# never past the master ceiling; with both switches off it is digital silence; a file that
-# cannot be written is refused up front.   Usage: audio_out.sh <auraduel-binary> <repo-root>
+# never past the master ceiling; with both switches off it is digital silence; recorded part by
+# part with --audio-only the parts add up to the mix; a file that cannot be written or a part
+# that does not exist is refused up front.   Usage: audio_out.sh <auraduel-binary> <repo-root>
 set -euo pipefail
 
 binary="${1:?usage: audio_out.sh <auraduel-binary> <repo-root>}"
@@ -51,6 +52,31 @@ printf '{"version":1,"ints":{"SoundOn":0,"MusicOn":0},"floats":{},"strings":{}}\
 "$binary" --headless --data-dir "$work/off" --seed 3 --quick-fight VERSUS,0,1,HELL --player-ai 9 --frames "$frames" \
     --audio-out "$work/off.wav" >"$work/out" 2>&1 || fail "the silent game failed: $(tail -n 5 "$work/out")"
 check_wav "$work/off.wav" "$frames" 1 || fail "the mix with both switches off is not digital silence"
+
+# Part by part: the music alone, then everything but the music, add up to the whole mix.
+"$binary" --headless --data-dir "$work/music" --seed 3 --quick-fight VERSUS,0,1,HELL --player-ai 9 --frames "$frames" \
+    --audio-out "$work/music.wav" --audio-only music >"$work/out" 2>&1 || fail "the music alone failed: $(tail -n 5 "$work/out")"
+"$binary" --headless --data-dir "$work/rest" --seed 3 --quick-fight VERSUS,0,1,HELL --player-ai 9 --frames "$frames" \
+    --audio-out "$work/rest.wav" --audio-only announcer,effects,hits >"$work/out" 2>&1 ||
+    fail "the mix without the music failed: $(tail -n 5 "$work/out")"
+grep -q "the fighting recorded: .*; blows landed in frames" "$work/rest/auraduel.log" || fail "the recorded run does not tell where its blows landed"
+python3 - "$work/headless.wav" "$work/music.wav" "$work/rest.wav" <<'PY' || fail "the parts do not add up to the mix"
+import array, sys
+def samples(path):
+    a = array.array("f"); a.frombytes(open(path, "rb").read()[44:]); return a
+whole, music, rest = (samples(p) for p in sys.argv[1:])
+assert len(whole) == len(music) == len(rest)
+assert max(abs(s) for s in music) > 0.01 and max(abs(s) for s in rest) > 0.01, "a part is silent"
+worst = max(abs(w - m - r) for w, m, r in zip(whole, music, rest))
+assert worst < 1e-4, f"the parts differ from the mix by {worst}"
+PY
+
+set +e
+"$binary" --headless --frames 5 --audio-only music,drums >"$work/out" 2>&1
+status=$?
+set -e
+[ "$status" = 2 ] || fail "an unknown --audio-only part gave status $status"
+grep -q -- '--audio-only "music,drums": "drums" is not one of' "$work/out" || fail "the refusal does not name the part: $(cat "$work/out")"
 
 set +e
 "$binary" --headless --frames 5 --audio-out "$work/no-such-folder/mix.wav" >"$work/out" 2>&1

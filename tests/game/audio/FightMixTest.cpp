@@ -4,6 +4,9 @@
 // should.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,7 +20,6 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
-#include "game/audio/AudioHandle.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/states/StateID.h"
 #include "game/content/GameContent.h"
@@ -55,8 +57,14 @@ public:
 struct Switches {
     bool sound = true;
     bool music = true;
-    bool hitSounds = true;  // false: the fighters' hit sounds are turned to volume 0
+    unsigned parts = ~0u;  // the parts of the mix heard (bit 1 << engine::AudioPart)
 };
+
+constexpr unsigned Only(std::initializer_list<engine::AudioPart> parts) {
+    unsigned set = 0;
+    for (engine::AudioPart part : parts) set |= 1u << static_cast<unsigned>(part);
+    return set;
+}
 
 // What one recorded fight gave: the blocks, the frames in which a fighter lost HP, the frame
 // the battle scene came in, and the first frame of the fight.
@@ -70,19 +78,6 @@ struct RecordedFight {
     float peakIn = 0.f;
 };
 
-constexpr SoundIndex kHitSounds[] = {SoundIndex::HIT_1, SoundIndex::HIT_2, SoundIndex::HIT_3, SoundIndex::HIT_4,
-                                     SoundIndex::HIT_5};
-
-void MuteHitSounds(BaseCharacter* fighter) {
-    AudioHandle* handle = fighter ? fighter->audioHandle.Get() : nullptr;
-    if (!handle) return;
-    for (Sound& sound : handle->sounds) {
-        if (std::find(std::begin(kHitSounds), std::end(kHitSounds), sound.soundData.soundIndex) != std::end(kHitSounds)) {
-            sound.soundData.volume = 0.f;  // a new form reloads its data: done again every frame
-        }
-    }
-}
-
 // A short seeded fight, both sides played by the computer at bold rows, recorded whole.
 RecordedFight Record(const Switches& switches) {
     RecordedFight out;
@@ -90,6 +85,7 @@ RecordedFight Record(const Switches& switches) {
     engine::PlayerPrefs::SetInt(DataManager::kSoundKey, switches.sound ? 1 : 0);
     engine::PlayerPrefs::SetInt(DataManager::kMusicKey, switches.music ? 1 : 0);
     engine::AudioDevice device(engine::AudioOutput::Loopback);
+    device.HearOnly(switches.parts);
     out.mixing = device.output() == engine::AudioOutput::Loopback;
     engine::AudioDevice::InstallFrameHook(game.world());
     device.AddSink(&out.mix);
@@ -122,7 +118,6 @@ RecordedFight Record(const Switches& switches) {
                 }
             }
             hp[i] = fighters[i]->HP();
-            if (!switches.hitSounds) MuteHitSounds(fighters[i]);
         }
     }
     const content::SimFightResult result = fight.Finish();
@@ -176,39 +171,70 @@ TEST(FightMix, EffectsSitClearlyAboveTheMusicAndTheMusicBeginsWithTheBattle) {
 }
 
 TEST(FightMix, EachLandedHitIsHeardFromTheFrameItLands) {
-    // The same fight twice with the music off, once without the hit sounds: what differs is the
-    // hit sounds alone, and each must start within a frame of a hit the fight reported.
-    const RecordedFight with = Record({.sound = true, .music = false});
-    const RecordedFight without = Record({.sound = true, .music = false, .hitSounds = false});
-    if (!with.mixing) GTEST_SKIP() << "OpenAL has no loopback device here";
-    ASSERT_EQ(with.hitFrames, without.hitFrames) << "the same seed plays the same fight";
-    ASSERT_EQ(with.mix.blocks.size(), without.mix.blocks.size());
-    std::vector<double> hitOnly;
-    for (std::size_t b = 0; b < with.mix.blocks.size(); ++b) {
-        double sum = 0.0;
-        for (std::size_t i = 0; i < with.mix.blocks[b].size(); ++i) {
-            const double d = static_cast<double>(with.mix.blocks[b][i]) - without.mix.blocks[b][i];
-            sum += d * d;
-        }
-        hitOnly.push_back(std::sqrt(sum / static_cast<double>(with.mix.blocks[b].size())));
-    }
-    const auto nearHit = [&](int frame) {
-        return std::any_of(with.hitFrames.begin(), with.hitFrames.end(), [&](int hit) { return std::abs(hit - frame) <= 1; });
-    };
-    // Onsets of the hit sounds: a block that is loud where the one before was (nearly) quiet.
-    std::vector<int> onsets;
-    for (std::size_t b = 1; b < hitOnly.size(); ++b) {
-        if (hitOnly[b] > MixMeter::kSilentRms && hitOnly[b] > 4.0 * hitOnly[b - 1]) onsets.push_back(static_cast<int>(b));
-    }
+    // The blows' hit sounds alone: each must start within a frame of a hit the fight reported.
+    const RecordedFight hits = Record({.parts = Only({engine::AudioPart::Impacts})});
+    if (!hits.mixing) GTEST_SKIP() << "OpenAL has no loopback device here";
+    const std::vector<double> blocks = MixMeter::BlockRms(hits.mix.All(), kChannels, kFramesPerGameFrame);
+    const std::vector<int> onsets = MixMeter::Onsets(blocks);
     ASSERT_FALSE(onsets.empty()) << "no hit sound was heard";
+    const auto nearHit = [&](int frame) {
+        return std::any_of(hits.hitFrames.begin(), hits.hitFrames.end(), [&](int hit) { return std::abs(hit - frame) <= 1; });
+    };
     for (int onset : onsets) EXPECT_TRUE(nearHit(onset)) << "a hit sound started at frame " << onset << " with no hit near it";
     // Every blow, in a combo too, starts its sound within a frame of landing. (Blasts and beams
     // carry their own sounds from their launch.)
-    ASSERT_GE(with.meleeFrames.size(), 5u) << "a fight of twelve seconds at these rows lands blows";
-    for (const int hit : with.meleeFrames) {
-        const bool heard = std::any_of(onsets.begin(), onsets.end(), [&](int onset) { return std::abs(onset - hit) <= 1; });
-        EXPECT_TRUE(heard) << "the blow at frame " << hit << " was not heard within a frame";
+    ASSERT_GE(hits.meleeFrames.size(), 5u) << "a fight of twelve seconds at these rows lands blows";
+    const std::vector<std::int64_t> blows(hits.meleeFrames.begin(), hits.meleeFrames.end());
+    const std::vector<std::optional<int>> errors = MixMeter::OnsetErrors(onsets, blows, 3);
+    for (std::size_t i = 0; i < blows.size(); ++i) {
+        ASSERT_TRUE(errors[i].has_value()) << "the blow at frame " << blows[i] << " was not heard";
+        EXPECT_LE(std::abs(*errors[i]), 1) << "the blow at frame " << blows[i] << " was heard " << *errors[i] << " frames off";
     }
+}
+
+TEST(FightMix, ThePartsAddUpToTheWholeMix) {
+    // Every sound is in exactly one part: recorded one part at a time, they sum to the mix.
+    using engine::AudioPart;
+    const RecordedFight whole = Record({});
+    if (!whole.mixing) GTEST_SKIP() << "OpenAL has no loopback device here";
+    std::vector<float> sum = whole.mix.All();
+    std::fill(sum.begin(), sum.end(), 0.f);
+    for (AudioPart part : {AudioPart::Music, AudioPart::Voice, AudioPart::Effects, AudioPart::Impacts}) {
+        const RecordedFight alone = Record({.parts = Only({part})});
+        const std::vector<float> samples = alone.mix.All();
+        ASSERT_EQ(samples.size(), sum.size()) << engine::AudioPartName(part);
+        EXPECT_GT(MixMeter::Measure(samples, kChannels, alone.mix.sampleRate).peak, 0.01f)
+            << engine::AudioPartName(part) << " is never heard in a fight";
+        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += samples[i];
+    }
+    ASSERT_LT(whole.peakIn, engine::MasterLimiter::kCeiling) << "the master stage changed the mix: no plain sum";
+    const std::vector<float> all = whole.mix.All();
+    float worst = 0.f;
+    for (std::size_t i = 0; i < all.size(); ++i) worst = std::max(worst, std::fabs(all[i] - sum[i]));
+    EXPECT_LT(worst, 1e-4f);
+}
+
+TEST(FightMix, TheAnnouncerIsHeardOverTheEffectsAndTheMusic) {
+    // While a line plays, the announcer stands well above everything else played with it (the
+    // music bows under it; the calls come where the fighters hold still).
+    using engine::AudioPart;
+    const RecordedFight voice = Record({.parts = Only({AudioPart::Voice})});
+    const RecordedFight rest = Record({.parts = Only({AudioPart::Music, AudioPart::Effects, AudioPart::Impacts})});
+    if (!voice.mixing) GTEST_SKIP() << "OpenAL has no loopback device here";
+    ASSERT_EQ(voice.mix.blocks.size(), rest.mix.blocks.size());
+    const std::vector<double> v = MixMeter::BlockRms(voice.mix.All(), kChannels, kFramesPerGameFrame);
+    const std::vector<double> r = MixMeter::BlockRms(rest.mix.All(), kChannels, kFramesPerGameFrame);
+    double voiceEnergy = 0.0, restEnergy = 0.0;
+    int speaking = 0;
+    for (std::size_t b = 0; b < v.size(); ++b) {
+        if (v[b] < MixMeter::kSilentRms) continue;
+        ++speaking;
+        voiceEnergy += v[b] * v[b];
+        restEnergy += r[b] * r[b];
+    }
+    ASSERT_GE(speaking, 15) << "the calls before the fight last longer than half a second";
+    ASSERT_GT(restEnergy, 0.0) << "the music plays under the calls";
+    EXPECT_GE(10.0 * std::log10(voiceEnergy / restEnergy), 10.0);
 }
 
 TEST(FightMix, BothSwitchesOffGiveDigitalSilence) {
