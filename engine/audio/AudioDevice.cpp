@@ -28,16 +28,6 @@ std::string_view AudioOutputName(AudioOutput output) {
     return "?";
 }
 
-std::string_view AudioPartName(AudioPart part) {
-    switch (part) {
-        case AudioPart::Effects: return "effects";
-        case AudioPart::Impacts: return "impacts";
-        case AudioPart::Music: return "music";
-        case AudioPart::Voice: return "voice";
-    }
-    return "?";
-}
-
 AudioDevice::AudioDevice(AudioOutput requested) : requested_(requested), serial_(gNextSerial++) {
     if (gCurrent) {
         Log::Errorf("audio: a {} device was asked for while the {} device is open; this one stays silent",

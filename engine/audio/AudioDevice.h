@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioPart.h"
 #include "engine/audio/MasterLimiter.h"
 
 namespace engine {
@@ -23,18 +24,6 @@ enum class AudioOutput : std::uint8_t {
 
 /// "speakers", "loopback" or "null".
 std::string_view AudioOutputName(AudioOutput output);
-
-/// The part of the mix a source belongs to, so that one part can be recorded alone when the
-/// balance between them is measured.
-enum class AudioPart : std::uint8_t {
-    Effects,  // everything not named below
-    Impacts,  // the sounds of blows landing
-    Music,
-    Voice,  // spoken lines over the action
-};
-inline constexpr int kAudioPartCount = 4;
-/// "effects", "impacts", "music" or "voice".
-std::string_view AudioPartName(AudioPart part);
 
 /// Samples read back from the mix.
 struct AudioRender {

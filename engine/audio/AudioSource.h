@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPart.h"
 #include "engine/core/Component.h"
 
 namespace engine {

@@ -1,7 +1,8 @@
-// A fight's mix as the player hears it, recorded frame by frame from the loopback device: its
-// peak stays under the master ceiling, the effects sit above the music, each landed hit is heard
-// from the frame it lands, the music begins with the battle, and the switches silence what they
-// should.
+// A fight's mix as the player hears it, recorded frame by frame from the loopback device, whole
+// or one part at a time: its peak stays under the master ceiling, the effects sit above the
+// music and the announcer above both while it speaks, each landed blow's hit is heard from the
+// frame it lands, the music begins with the battle, the parts add up to the mix, and the switches
+// silence what they should.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
