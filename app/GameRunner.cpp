@@ -29,6 +29,7 @@
 #include "game/content/battle/BattleContent.h"
 #include "game/core/DateTime.h"
 #include "game/core/DateTimeHelper.h"
+#include "game/core/StartFailure.h"
 #include "game/match/InGameManager.h"
 #include "game/sim/QuickFight.h"
 #include "game/sim/ReplayFile.h"
@@ -44,6 +45,8 @@ std::filesystem::path ContentRoot(const AppOptions& options) {
 
 // Exit status when the fight to record was not saved.
 constexpr int kNotRecorded = 1;
+// Exit status when the content stopped the game from starting.
+constexpr int kCannotStart = 1;
 // Frames the game goes on after a fight the bot played, so the knock-out's call is heard.
 constexpr int kFramesAfterBotFight = 90;
 
@@ -259,7 +262,8 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
 
         engine::ScriptedInputSource script;
         if (!options.scriptFile.empty()) {
-            const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(options.scriptFile));
+            const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(options.scriptFile),
+                                                              engine::DataDirectory::kScriptReadCap);
             if (!text.ok) {
                 std::fprintf(stderr, "auraduel: %s\n", text.error.c_str());
                 return 2;
@@ -291,6 +295,8 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
         std::int64_t botFightEnd = -1;
         FightEvents events;
         for (std::int64_t i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
+            // Headless, nobody reads the screen that says why the game cannot start.
+            if (options.headless && StartFailure::failed()) break;
             if (botFight) {
                 const bool fighting = botFightEnd < 0 && botFight->Step();
                 if (fighting) events.Watch(i);
@@ -329,6 +335,10 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
         if (const int mixStatus = mix.Close(); status == 0 && recordStatus == 0) recordStatus = mixStatus;
         if (!script.error().empty()) status = 3;
         if (status == 0) status = recordStatus;
+        if (StartFailure::failed()) {
+            std::fprintf(stderr, "auraduel: the game cannot start: %s\n", StartFailure::message().c_str());
+            status = kCannotStart;
+        }
     }
     if (const auto r = engine::PlayerPrefs::Shutdown(); !r.ok) {
         engine::Log::Errorf("preferences could not be saved: {}", r.error);
