@@ -353,7 +353,7 @@ DESIGNS = {
         skirt="robe", skirt_colour="2a3478", cape="cape", cape_colour="dcd6f6", aura="c9b8ff", chest_width=0.9,
         arm_width=0.88),
     "Boss15": dict(
-        build="tall",
+        build="broad",
         about="the frost king: icy skin, white mane and beard, ice crown, fur and plate",
         skin="bfe0f0", hair="f4fbff", hair_shade="a8c8e0", hair_style="long", hair_drop=10.0, beard="long",
         beard_colour="f4fbff", brow="e8f4ff", brow_weight=1.6, eyes="sharp", iris="3ad8ff", head="jaw",
