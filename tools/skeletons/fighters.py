@@ -111,7 +111,7 @@ DESIGNS = {
         trim="c8c8c8", arm_width=1.4, leg_width=1.25, chest_width=1.3, hip_width=1.2, hand_size=1.25, aura="ff3b3b"),
     "SableIthra": dict(
         build="short",
-        about="masked night runner: black bob, navy suit, violet sash and scarf",
+        about="masked night runner: black bob, plum suit, violet sash and scarf",
         skin="e8c4a8", hair="1c1a24", hair_style="bob", eyes="sharp", iris="8a5ad8", headgear="mask",
         gear_colour="2a2a3a", top="2e2240", under="2e2240", collar="high", collar_colour="1a1f36", sleeves="long",
         forearm="sleeve", pants="2e2240", belt="7a4ad8", shins="wrap", wrap="3a3a4a", boots="1c1c28",

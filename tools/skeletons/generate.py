@@ -232,15 +232,22 @@ def readme(anims):
         "body. The aura colour is the fighter's ki colour on its glows, blasts and strike streaks; the",
         "combat data's `kiColor` of each form should match it.",
         "",
-        "| Fighter | Skins (forms) | Aura | Look |",
-        "|---|---|---|---|",
+        "Every fighter shares the bones, so hit boxes and timings are the same for all; a fighter's body",
+        "type (`build`: slim, broad, tall, short, heavy) only changes the parts drawn on them: their",
+        "thickness, a longer or shorter neck, a rounder middle. Dark parts of a costume are edged with a",
+        "rim light tinted by the aura so they read on dark arenas. The generator refuses two fighters that",
+        "differ in fewer than two of hair style, headgear, head shape, cape, tail, sleeves, build and the",
+        "main colours (top, hair, skin): they would look alike as small portraits.",
+        "",
+        "| Fighter | Skins (forms) | Build | Aura | Look |",
+        "|---|---|---|---|---|",
     ]
     for index, (display, asset, form_names) in enumerate(roster()):
         base = fighters.base_look(asset, index)
         auras = [forms.form_look(base, asset, level)["aura"] for level in range(len(form_names))]
         aura_text = " / ".join(dict.fromkeys("`#" + a + "`" for a in auras))
-        lines.append("| {} | {} | {} | {} |".format(display, ", ".join("`" + n + "`" for n in form_names), aura_text,
-                                                     fighters.DESIGNS[asset]["about"]))
+        lines.append("| {} | {} | {} | {} | {} |".format(display, ", ".join("`" + n + "`" for n in form_names),
+                                                          base["build"], aura_text, fighters.DESIGNS[asset]["about"]))
     lines += [
         "",
         "## Format",
