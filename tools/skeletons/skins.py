@@ -119,33 +119,34 @@ CHEST_BACK = -6.6   # chest space
 HIP_BACK = -5.2     # pelvis space
 
 
-def shifted(attachments, dx):
-    """The attachments moved forward by dx (in their bone's space)."""
+def moved(attachments, dx=0.0, dy=0.0):
+    """The attachments moved by (dx, dy) in their bone's space, radial highlights with them."""
     out = {}
     for name, a in attachments.items():
         a = dict(a)
         if "points" in a:
-            a["points"] = [round(v + dx, 3) if i % 2 == 0 else v for i, v in enumerate(a["points"])]
-        elif a.get("type") != "none":
-            a["x"] = round(a.get("x", 0.0) + dx, 3)
+            a["points"] = [round(v + (dx if i % 2 == 0 else dy), 3) if (dx if i % 2 == 0 else dy) else v
+                           for i, v in enumerate(a["points"])]
+            g = a.get("gradient")
+            if g and g.get("type") == "radial":
+                a["gradient"] = dict(g, x=round(g["x"] + dx, 3), y=round(g["y"] + dy, 3))
+        elif a.get("type") not in ("none", None):
+            if dx:
+                a["x"] = round(a.get("x", 0.0) + dx, 3)
+            if dy:
+                a["y"] = round(a.get("y", 0.0) + dy, 3)
         out[name] = a
     return out
+
+
+def shifted(attachments, dx):
+    """The attachments moved forward by dx (a bulkier body grows forward)."""
+    return moved(attachments, dx=dx)
 
 
 def lifted(attachments, dy):
-    """The attachments moved up by dy (in their bone's space), radial highlights with them."""
-    out = {}
-    for name, a in attachments.items():
-        a = dict(a)
-        if "points" in a:
-            a["points"] = [round(v + dy, 3) if i % 2 == 1 else v for i, v in enumerate(a["points"])]
-            g = a.get("gradient")
-            if g and g.get("type") == "radial":
-                a["gradient"] = dict(g, y=round(g["y"] + dy, 3))
-        elif a.get("type") not in ("none", None):
-            a["y"] = round(a.get("y", 0.0) + dy, 3)
-        out[name] = a
-    return out
+    """The attachments moved up by dy (the head on a longer or shorter neck)."""
+    return moved(attachments, dy=dy)
 
 
 def none():
