@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -81,6 +82,8 @@ CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
     sim->add_option("--npc-ai", options.npcAi, "AI row of the computer's side (default: drawn for the difficulty)");
     sim->add_option("--fights", options.fights, "Number of fights")->check(CLI::PositiveNumber);
     sim->add_option("--seed", options.seed, "Seed of the first fight (fight i uses seed + i)");
+    sim->add_option("--jobs", options.jobs, "Fights played side by side, in worker processes (default: one per core)")
+        ->check(CLI::NonNegativeNumber);
     sim->add_option("--record", options.recordFile, "Save the fight as a replay file (with --fights 1)");
     sim->add_flag("--json", options.json, "Print the fights and the summary as JSON");
     sim->add_option("--content-dir", options.contentDir, "Folder of the game's authored data")->check(CLI::ExistingDirectory);
@@ -107,6 +110,8 @@ int RunSimCommand(const SimCommandOptions& options) {
     sim.npcAiRow = options.npcAi;
     sim.fights = options.fights;
     sim.seed = options.seed;
+    sim.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    sim.keepInput = !options.recordFile.empty();
 
     if (!options.recordFile.empty() && sim.fights != 1) {
         return BadArgument("--record writes one fight; give --fights 1 with it");
