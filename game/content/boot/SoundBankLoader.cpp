@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioManager.h"
+#include "game/content/sound/SoundBankCache.h"
 #include "game/core/SceneIndex.h"
 
 namespace content {
@@ -32,7 +33,7 @@ std::shared_ptr<const SoundBankLoader::Made> SoundBankLoader::Make(const std::fi
     static constexpr const char* kRestFiles[] = {"fighter.json", "music.json"};
     const Clock::time_point start = Clock::now();
     auto made = std::make_shared<Made>(
-        Made{stage == kMenuStage ? sound::SoundBank::Build(soundDir, kMenuFiles) : sound::SoundBank::Build(soundDir, kRestFiles)});
+        Made{stage == kMenuStage ? sound::SoundBankCache::Build(soundDir, kMenuFiles) : sound::SoundBankCache::Build(soundDir, kRestFiles)});
     made->milliseconds = MillisecondsSince(start);
     return made;
 }

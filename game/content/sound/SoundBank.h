@@ -52,6 +52,7 @@ public:
     const std::vector<SoundBankEntry>& entries() const { return entries_; }
 
 private:
+    friend class SoundBankCache;  // fills a bank read back from the cache
     std::vector<SoundBankEntry> entries_;
 };
 
