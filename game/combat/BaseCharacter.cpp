@@ -17,6 +17,8 @@
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/FighterMoveController2D.h"
 #include "game/data/GameConfig.h"
+#include "game/data/HitDirection.h"
+#include "game/data/HitType.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/effects/GhostEffect.h"
