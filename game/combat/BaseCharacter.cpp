@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/audio/AudioHandle.h"
+#include "game/audio/SoundIndex.h"
 #include "game/combat/states/AtkReloadParam.h"
 #include "game/combat/states/CounterStateBase.h"
 #include "game/combat/states/NormalMoveStateBase.h"

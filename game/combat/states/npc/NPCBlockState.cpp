@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/ai/AIControl.h"
+#include "game/audio/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/NpcControl.h"
 
