@@ -28,7 +28,7 @@
 #include "game/content/battle/ReplayOverlay.h"
 #include "game/sim/ReplayVerifier.h"
 #include "game/sim/SimFight.h"
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 
 namespace {
 

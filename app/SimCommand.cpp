@@ -153,7 +153,7 @@ int RunSimCommand(const SimCommandOptions& options) {
     const std::shared_ptr<const ConfigFighter> roster = engine::Resources::LoadRecord<ConfigFighter>(ConfigDataManager::kFighterPath);
     auto nameOf = [&roster](int slot) -> std::string {
         const bool known = roster && slot >= 0 && static_cast<size_t>(slot) < roster->records.size();
-        return known ? roster->records[static_cast<size_t>(slot)].name : std::string("?");
+        return known ? roster->records[static_cast<size_t>(slot)].DisplayName() : std::string("?");
     };
     if (options.json) {
         nlohmann::json out;

@@ -20,7 +20,7 @@
 #include "engine/pool/SpawnPool.h"
 #include "engine/resources/Resources.h"
 #include "game/combat/BaseCharacter.h"
-#include "game/combat/HitboxArea.h"
+#include "game/skills/HitboxArea.h"
 #include "game/content/skills/SkillPrefabs.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/GameConfig.h"

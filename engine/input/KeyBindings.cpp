@@ -89,6 +89,10 @@ InputBindingsLoad KeyBindings::Load(const std::filesystem::path& contentRoot, co
             Log::Errorf("{}; using the default key bindings", f.error);
         }
     }
+    return LoadShipped(contentRoot);
+}
+
+InputBindingsLoad KeyBindings::LoadShipped(const std::filesystem::path& contentRoot) {
     // Relative content roots are relative to the working directory, not the data directory.
     std::error_code ec;
     const std::filesystem::path shipped = std::filesystem::absolute(contentRoot, ec) / kFileName;

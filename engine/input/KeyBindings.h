@@ -51,11 +51,15 @@ public:
     static constexpr int kVersion = 1;
     /// The virtual button the platform back key (Escape, Android back, controller back) holds.
     static constexpr std::string_view kBackButton = "BACK";
+    /// The virtual button tapped for one frame when a controller in use is unplugged.
+    static constexpr std::string_view kControllerLostButton = "CONTROLLER_LOST";
 
     /// Parses the text of a bindings file; `origin` names it in errors.
     static InputBindingsLoad Parse(std::string_view text, std::string_view origin);
     /// The player's file in dataRoot if there is a readable one, else the content's.
     static InputBindingsLoad Load(const std::filesystem::path& contentRoot, const std::filesystem::path& dataRoot);
+    /// The content's own file: the defaults for every control a player's file leaves unbound.
+    static InputBindingsLoad LoadShipped(const std::filesystem::path& contentRoot);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -80,6 +81,7 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 screen) {
     p.data.pressPosition = screen;
     p.data.dragging = false;
     p.down = true;
+    lastPressActivity_ = Time::unscaledTimeAsDouble();
     PointerHandler* handler = hit.hit() ? HandlerFor(hit.object) : nullptr;
     SetHover(p, handler);
     p.pressed = handler;
@@ -94,6 +96,7 @@ void EventSystem::PointerMove(int pointerId, glm::vec2 screen) {
     p.overUi = hit.hit();
     SetHover(p, hit.hit() ? HandlerFor(hit.object) : nullptr);
     PointerHandler* pressed = p.pressed.Get();
+    if (p.down) lastPressActivity_ = Time::unscaledTimeAsDouble();
     if (!p.down || !pressed || !pressed->isActiveAndEnabled()) return;
     if (!p.data.dragging && glm::length(screen - p.data.pressPosition) >= kDragThreshold) {
         p.data.dragging = true;
@@ -110,6 +113,7 @@ void EventSystem::PointerUp(int pointerId, glm::vec2 screen) {
     PointerHandler* under = hit.hit() ? HandlerFor(hit.object) : nullptr;
     Ref<PointerHandler> pressed = p.pressed;
     const bool wasDragging = p.data.dragging;
+    if (p.down) lastPressActivity_ = Time::unscaledTimeAsDouble();
     p.down = false;
     p.pressed.Reset();
     if (PointerHandler* h = pressed.Get(); h && h->isActiveAndEnabled()) {
@@ -144,6 +148,16 @@ bool EventSystem::IsPointerOverUi(int pointerId) {
     return false;
 }
 
-void EventSystem::Reset() { pointers_.clear(); }
+bool EventSystem::AnyPointerDown() {
+    for (const Pointer& p : pointers_) {
+        if (p.down) return true;
+    }
+    return false;
+}
+
+void EventSystem::Reset() {
+    pointers_.clear();
+    lastPressActivity_ = -1.0e9;
+}
 
 }  // namespace engine

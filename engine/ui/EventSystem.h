@@ -50,6 +50,11 @@ public:
 
     /// True while this pointer is over a hittable graphic.
     static bool IsPointerOverUi(int pointerId);
+    /// True while any mouse button or finger is down.
+    static bool AnyPointerDown();
+    /// Unscaled time of the last press, release or drag of any pointer (hovering does not
+    /// count); far in the past before the first one.
+    static double lastPressActivityTime() { return lastPressActivity_; }
     /// Forgets every pointer (the window lost focus, a new world).
     static void Reset();
 
@@ -66,6 +71,7 @@ private:
     static void SetHover(Pointer& p, PointerHandler* handler);
 
     static inline std::vector<Pointer> pointers_;
+    static inline double lastPressActivity_ = -1.0e9;
 };
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/combat/MatchReferee.h"
 #include "game/combat/NpcControl.h"
 #include "game/data/ConfigDataManager.h"
-#include "game/match/GameManager.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void AIControl::InitData() {
     _mTrans = &transform();
     _parent = gameObject().GetComponentInParent<NpcControl>();
     currentTask = TaskIndex::None;
-    UseAiRow(GameManager::I()->GetEnemyAILevel());
+    UseAiRow(MatchReferee::Current().enemyAILevel());
 }
 
 void AIControl::UseAiRow(int key) {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/ai/TaskIndex.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/states/StateID.h"
 #include "game/data/ConfigAIRecord.h"
 
@@ -16,7 +16,7 @@ class NpcControl;
 // chances and distances from its AI row, reacts for one frame to what the player has just
 // started (alerts), and changes the fighter's state at once or after a short reaction delay.
 // The computer's states ask it at the points where a player's state would read the controls.
-class AIControl : public engine::Component {
+class AIControl : public FighterBrain {
 public:
     // Reaction delays and block times, seconds.
     static constexpr float kNextStepAfterBlockedDelay = 0.05f;
@@ -47,39 +47,39 @@ public:
     bool alertCounter = false;       // the player has just started a counter
 
     // Finds the fighter and the AI row the match rules chose.
-    void InitData();
+    void InitData() override;
     // Uses the row of this key of the AI table; an unknown key leaves the brain without a row
     // (reported once), and such a brain makes no decisions.
     void UseAiRow(int key);
 
     // The player entered a state; the brain notices the starts it answers.
-    void Alert(StateID stateID);
+    void Alert(StateID stateID) override;
     // The player's ultimate move began its charge-up.
-    void AlertUltimateMove();
+    void AlertUltimateMove() override;
     // End of the computer fighter's frame: every alert has had its one frame.
-    void ResetAlertData();
+    void ResetAlertData() override;
 
     // Decisions, each at its state's hand-off point.
-    void IdleStateThinking();
-    void MoveStateThinking();
-    void AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard);
-    void DashAtkThinging();
-    void BlockStateThinking();
-    void ChargeEnergyStateThinking(bool isMaxKi);
-    void NormalMoveThinging();
-    void StrongAtkThinging();
-    void CounterThinging();
+    void IdleStateThinking() override;
+    void MoveStateThinking() override;
+    void AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard) override;
+    void DashAtkThinging() override;
+    void BlockStateThinking() override;
+    void ChargeEnergyStateThinking(bool isMaxKi) override;
+    void NormalMoveThinging() override;
+    void StrongAtkThinging() override;
+    void CounterThinging() override;
 
     // Tasks.
     void ChangeTask(TaskIndex task);
     // Takes the task and goes to idle at once, which carries it out.
     void ForceChangeTask(TaskIndex task);
     // Drops the task and goes to idle at once.
-    void EndCurrentTask();
+    void EndCurrentTask() override;
     // Drops the task; the state stays.
-    void CompleteTask();
+    void CompleteTask() override;
     // Drops the task and cancels a waiting delayed change (the fighter was hit).
-    void ForceStopTask();
+    void ForceStopTask() override;
 
     // One fresh draw: true for (draw mod 100) < rate, so 0 never fires and 100 always does.
     bool WillActive(int rate) const;

@@ -7,7 +7,7 @@
 #include "game/audio/Sound.h"
 #include "game/data/SoundData.h"
 
-enum class SoundIndex : int;  // game/audio/SoundIndex.h; declared so its users alone rebuild when it changes
+enum class SoundIndex : int;  // game/data/SoundIndex.h; declared so its users alone rebuild when it changes
 
 // A fighter's own sound player: one audio source per sound of its form. A fighter made while
 // sound is switched off stays silent for its whole life.

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/pool/PoolManager.h"
 #include "game/save/DataManager.h"
-#include "game/match/InGameManager.h"
+#include "game/audio/BattleAudio.h"
 
 void AutoPlayAudio::Awake() {
     if (!source) source = gameObject().GetComponent<engine::AudioSource>();
@@ -24,10 +24,8 @@ float AutoPlayAudio::ReturnDelay() const {
     return std::max(lifeTime, clipLength);
 }
 
-bool AutoPlayAudio::Muted() {
-    // The battle decides once, when it wakes, whether its effects are heard. Pooled effects live
-    // with their battle, so it is looked up once per effect, not once per spawn.
-    if (!battle_) battle_ = InGameManager::Current();
-    if (InGameManager* battle = battle_.Get()) return battle->isMute;
+bool AutoPlayAudio::Muted() const {
+    // The battle decides once, when it wakes, whether its effects are heard.
+    if (const BattleAudio* battle = BattleAudio::Current()) return battle->isBattleMuted();
     return !DataManager::I()->isSoundOn();
 }

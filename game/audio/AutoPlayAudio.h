@@ -3,8 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class InGameManager;
-
 namespace engine {
 class AudioSource;
 }
@@ -26,7 +24,5 @@ public:
     float ReturnDelay() const;
 
 private:
-    bool Muted();
-
-    engine::Ref<InGameManager> battle_;
+    bool Muted() const;
 };

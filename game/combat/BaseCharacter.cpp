@@ -10,20 +10,21 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/audio/AudioHandle.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/states/AtkReloadParam.h"
 #include "game/combat/states/CounterStateBase.h"
 #include "game/combat/states/NormalMoveStateBase.h"
+#include "game/combat/states/SuperSkillReloadParam.h"
 #include "game/combat/states/UltimateMoveStateBase.h"
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/FighterMoveController2D.h"
+#include "game/combat/FighterPanel.h"
 #include "game/data/GameConfig.h"
 #include "game/data/HitDirection.h"
 #include "game/data/HitType.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/effects/GhostEffect.h"
-#include "game/match/Hub.h"
 #include "game/skills/BaseSkill.h"
 
 namespace {
@@ -64,7 +65,7 @@ void BaseCharacter::SetHP(int value) {
         if (!_isDead && !_hasWon) OnDead();
         return;
     }
-    if (Hub* panel = hub.Get()) {
+    if (FighterPanel* panel = hub.Get()) {
         panel->SetHp(static_cast<float>(value) / static_cast<float>(maxHP), static_cast<float>(maxHP),
                      static_cast<float>(value));
     }
@@ -72,7 +73,7 @@ void BaseCharacter::SetHP(int value) {
 
 void BaseCharacter::SetKI(float value) {
     _ki = value;
-    if (Hub* panel = hub.Get()) panel->SetMana(value / maxKI, maxKI);
+    if (FighterPanel* panel = hub.Get()) panel->SetMana(value / maxKI, maxKI);
 }
 
 void BaseCharacter::Reborn() {
@@ -173,7 +174,7 @@ void BaseCharacter::hitOpponent(glm::vec3 position) {
 
 void BaseCharacter::OnDead() {
     _isDead = true;
-    if (Hub* panel = hub.Get()) panel->SetHp(0.0f, static_cast<float>(maxHP), static_cast<float>(_hp));
+    if (FighterPanel* panel = hub.Get()) panel->SetHp(0.0f, static_cast<float>(maxHP), static_cast<float>(_hp));
 }
 
 void BaseCharacter::OnWin() { _hasWon = true; }
@@ -191,6 +192,16 @@ void BaseCharacter::ChangeState(BasicState* next) {
     if (currentState) currentState->ExitState();
     currentState = next;
     next->EnterState();
+}
+
+std::shared_ptr<const CharacterInfo> BaseCharacter::SkillHitSource() const {
+    const auto level = static_cast<std::size_t>(currentPowerLevel);
+    return level < levelPowerInfo.size() ? levelPowerInfo[level] : nullptr;
+}
+
+void BaseCharacter::OnBeamReport(bool isEndSkill, bool isHitSuperSkill, bool isLosehitFight) {
+    const SuperSkillReloadParam param(isEndSkill, isHitSuperSkill, isLosehitFight);
+    if (currentState) currentState->ReloadState(&param);
 }
 
 const HitData* BaseCharacter::GetHitData(HitDataIndexName index) const {

@@ -7,7 +7,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SequenceHandle.h"
 #include "engine/physics/LayerMask.h"
@@ -18,8 +17,9 @@
 #include "game/data/HitData.h"
 #include "game/data/HitDataIndexName.h"
 #include "game/data/Projectile.h"
+#include "game/skills/SkillFighter.h"
 
-enum class SoundIndex : int;  // game/audio/SoundIndex.h; declared so its users alone rebuild when it changes
+enum class SoundIndex : int;  // game/data/SoundIndex.h; declared so its users alone rebuild when it changes
 
 namespace engine {
 class Transform;
@@ -31,8 +31,8 @@ class BaseSkill;
 class FighterAnimator;
 class FighterEffectSpam;
 class FighterMoveController2D;
+class FighterPanel;
 class GhostEffect;
-class Hub;
 
 // The forms of one fighter, base form first; shared, read-only records.
 using LevelPowerInfo = std::vector<std::shared_ptr<const CharacterInfo>>;
@@ -40,7 +40,7 @@ using LevelPowerInfo = std::vector<std::shared_ptr<const CharacterInfo>>;
 // What the player's fighter and the computer's fighter share: HP, KI and the current form, the
 // opponent, the components a fighter is drawn, moved and heard with, the current state of its
 // state machine, and the hooks through which hits are dealt and received.
-class BaseCharacter : public engine::Component {
+class BaseCharacter : public SkillFighter {
 public:
     // KI a landed combo step gives back while below the form's cap.
     static constexpr float kComboKiReward = 5.0f;
@@ -76,7 +76,7 @@ public:
     bool _isDead = false;
     BasicState* currentState = nullptr;  // one of this fighter's own states
     bool trainingMode = false;           // training match: this fighter takes no damage
-    engine::Ref<Hub> hub;                // this fighter's HUD panel; may be empty
+    engine::Ref<FighterPanel> hub;       // this fighter's HUD panel; may be empty
     int maxHP = 0;
     int _hp = 0;
     float maxKI = 0.0f;
@@ -111,7 +111,7 @@ public:
     virtual void PlayAnimation(std::string_view animName);
     virtual void PlaySound(SoundIndex sound);
     // A hit reaches this fighter (a melee hit, a projectile, a beam or a counter).
-    virtual void OnGetHit(const HitData& hit, glm::vec3 position);
+    void OnGetHit(const HitData& hit, glm::vec3 position) override;
     // This fighter's melee hit box touched the opponent at this point.
     virtual void hitOpponent(glm::vec3 position);
     virtual void OnDead();
@@ -129,7 +129,14 @@ public:
 
     void SetHitDataIndex(HitDataIndexName index) { currentHitDataIndex = index; }
     // The current form's first hit record of this index, or null.
-    const HitData* GetHitData(HitDataIndexName index) const;
+    const HitData* GetHitData(HitDataIndexName index) const override;
+
+    // What this fighter's skills see of it.
+    engine::LayerMask SkillTargetMask() const override { return opMask; }
+    std::shared_ptr<const CharacterInfo> SkillHitSource() const override;
+    FighterEffectSpam* SkillEffects() const override { return effectSpam.Get(); }
+    // The beam's news reaches the running state as a SuperSkillReloadParam.
+    void OnBeamReport(bool isEndSkill, bool isHitSuperSkill, bool isLosehitFight) override;
 
     // Faces the opponent; in the air the body also tilts toward it.
     void UpdateFacingEnemy();

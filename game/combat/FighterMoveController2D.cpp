@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 void FighterMoveController2D::Awake() {
     _mTrans = &transform();
@@ -96,6 +96,19 @@ void FighterMoveController2D::moveATK(glm::vec2 deltaMovement) {
     glm::vec2 delta = ClampToArena(deltaMovement);
     if (delta != glm::vec2(0.0f)) delta = StopAtOpponent(delta);
     Translate(delta);
+}
+
+void FighterMoveController2D::PlaceInsideArena(glm::vec2 point) {
+    if (const MapInfo* map = Map()) {
+        // A body wider than the arena stays centred rather than flipping between the walls.
+        const glm::vec2 half = BodyHalfSize();
+        const auto keep = [](float v, float low, float high) {
+            return low <= high ? std::fmin(std::fmax(v, low), high) : (low + high) * 0.5f;
+        };
+        point.x = keep(point.x, map->left + half.x, map->right - half.x);
+        point.y = keep(point.y, map->ground + half.y, map->sky - half.y);
+    }
+    transform().SetPosition(glm::vec3(point, transform().position().z));
 }
 
 glm::vec2 FighterMoveController2D::CalDashPosition(glm::vec2 opPos) const {

@@ -43,6 +43,9 @@ public:
     void moveATK(glm::vec2 deltaMovement);
     // Where a teleport lands relative to the opponent: a random direction, 20 units long.
     glm::vec2 CalDashPosition(glm::vec2 opPos) const;
+    // Puts the fighter at a point (a teleport landing), pushed back so the body box stays
+    // between the walls, the ground and the sky; keeps its own z.
+    void PlaceInsideArena(glm::vec2 point);
 
     bool isGrounded() const { return collisionState.below; }
     bool becameGroundedThisFrame() const { return collisionState.becameGroundedThisFrame; }

@@ -25,12 +25,3 @@ void MatchReferee::RecordPlayerWin(int hp) {
 }
 
 void MatchReferee::RecordPlayerLoss() { isWin_ = false; }
-
-void MatchReferee::BattleEnd(bool isWin) {
-    ++battleEndCount_;
-    lastBattleEndWin_ = isWin;
-}
-
-void MatchReferee::RequestNewEnemy() { ++newEnemyRequests_; }
-
-void MatchReferee::CreateNewNpcEnemy() { ++newEnemySpawns_; }

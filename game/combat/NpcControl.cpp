@@ -1,11 +1,12 @@
 #include "game/combat/NpcControl.h"
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/ai/AIControl.h"
 #include "game/audio/AudioHandle.h"
+#include "game/combat/FightHud.h"
 #include "game/combat/FighterAnimator.h"
+#include "game/combat/FighterPanel.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/MatchReferee.h"
-#include "game/match/InGameGUI.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ void NpcControl::InitFighter(const LevelPowerInfo& lvPowerInfo) {
     levelPowerInfo = lvPowerInfo;
     currentPowerLevel = 0;
     trainingMode = MatchReferee::Current().gameMode() == GameMode::TRANING;
-    if (InGameGUI* gui = InGameGUI::Current()) hub = gui->p2Hub;
+    if (FightHud* gui = FightHud::Current()) hub = gui->FighterPanelOf(false);
     powerBoosterOn_ = engine::PlayerPrefs::GetInt(kPowerBoosterKey, 0) == 1;
-    aiControl = gameObject().GetComponent<AIControl>();
-    if (AIControl* brain = aiControl.Get()) brain->InitData();
+    aiControl = gameObject().GetComponent<FighterBrain>();
+    if (FighterBrain* brain = aiControl.Get()) brain->InitData();
     MakeFighter("NPC_");
     PreloadEveryForm();
     MakeFSM();
@@ -119,7 +120,7 @@ void NpcControl::EnterHitReaction(const HitData& hit, bool hard) {
 
 void NpcControl::OnDead() {
     MatchReferee& referee = MatchReferee::Current();
-    InGameGUI* gui = InGameGUI::Current();
+    FightHud* gui = FightHud::Current();
     if (referee.gameMode() == GameMode::SURVIVAL && !referee.CheckEndSurvivalMode()) {
         if (NpcControl* registered = npcControl.Get()) registered->temp = true;
         referee.RequestNewEnemy();
@@ -134,22 +135,22 @@ void NpcControl::OnDead() {
 }
 
 void NpcControl::OnWin() {
-    InGameGUI::PauseTime = true;
+    FightHud::PauseTime = true;
     ChangeState(winState.get());
     BaseCharacter::OnWin();
 }
 
 void NpcControl::AlertAI(StateID stateID) {
-    if (AIControl* brain = aiControl.Get()) brain->Alert(stateID);
+    if (FighterBrain* brain = aiControl.Get()) brain->Alert(stateID);
 }
 
 void NpcControl::AlertUltimateMove() {
-    if (AIControl* brain = aiControl.Get()) brain->AlertUltimateMove();
+    if (FighterBrain* brain = aiControl.Get()) brain->AlertUltimateMove();
 }
 
 void NpcControl::Update() {
     if (levelPowerInfo.empty()) return;
     currentState->ExcuseState();
     currentState->CheckNextState();
-    if (AIControl* brain = aiControl.Get()) brain->ResetAlertData();
+    if (FighterBrain* brain = aiControl.Get()) brain->ResetAlertData();
 }

@@ -20,9 +20,9 @@
 #include "game/combat/states/npc/NPCUltimateMoveState.h"
 #include "game/combat/states/npc/NPCWinState.h"
 
-class AIControl;
+class FighterBrain;
 
-// The computer's fighter. Its states hand every decision to its brain (AIControl), which
+// The computer's fighter. Its states hand every decision to its brain (a FighterBrain, the AI's AIControl), which
 // changes state through ChangeState or the states' own restart operations.
 class NpcControl final : public BaseCharacter {
 public:
@@ -51,7 +51,7 @@ public:
     std::unique_ptr<NPCHitHardState> hitHardState;
     std::unique_ptr<NPCDeadState> deadState;
     std::unique_ptr<NPCWinState> winState;
-    engine::Ref<AIControl> aiControl;
+    engine::Ref<FighterBrain> aiControl;
     bool temp = false;  // a new survival opponent is pending; read and cleared by the battle scene
 
     void InitFighter(const LevelPowerInfo& lvPowerInfo) override;

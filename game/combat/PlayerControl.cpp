@@ -2,13 +2,13 @@
 
 #include "engine/core/Sequence.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Services.h"
 #include "game/audio/AudioHandle.h"
+#include "game/audio/Vibration.h"
+#include "game/combat/FightHud.h"
 #include "game/combat/FighterAnimator.h"
+#include "game/combat/FighterPanel.h"
 #include "game/combat/MatchReferee.h"
 #include "game/combat/NpcControl.h"
-#include "game/save/DataManager.h"
-#include "game/match/InGameGUI.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void PlayerControl::InitFighter(const LevelPowerInfo& lvPowerInfo) {
     levelPowerInfo = lvPowerInfo;
     currentPowerLevel = 0;
     trainingMode = MatchReferee::Current().gameMode() == GameMode::TRANING;
-    if (InGameGUI* gui = InGameGUI::Current()) hub = gui->p1Hub;
+    if (FightHud* gui = FightHud::Current()) hub = gui->FighterPanelOf(true);
     hpBoosterOn_ = IsBoosterOn(kHpBoosterKey);
     kiBoosterOn_ = IsBoosterOn(kKiBoosterKey);
     MakeFighter("Player_");
@@ -129,13 +129,11 @@ void PlayerControl::EnterHitReaction(const HitData& hit, bool hard) {
     }
 }
 
-void PlayerControl::HitFeedback() {
-    if (DataManager::I()->isVibrateOn()) engine::Services::Haptics().LightImpact();
-}
+void PlayerControl::HitFeedback() { Vibration::HitPulse(); }
 
 void PlayerControl::OnDead() {
     MatchReferee::Current().BattleEnd(false);
-    if (InGameGUI* gui = InGameGUI::Current()) gui->ActEndFight(false);
+    if (FightHud* gui = FightHud::Current()) gui->ActEndFight(false);
     if (BaseCharacter* opponent = _oppenent.Get()) opponent->OnWin();
     ChangeState(deadState.get());
     BaseCharacter::OnDead();
@@ -143,7 +141,7 @@ void PlayerControl::OnDead() {
 
 void PlayerControl::OnWin() {
     if (NpcControl* npc = NpcControl::npcControl.Get()) npc->temp = false;
-    InGameGUI::PauseTime = true;
+    FightHud::PauseTime = true;
     ChangeState(winState.get());
     BaseCharacter::OnWin();
 }
@@ -153,7 +151,7 @@ void PlayerControl::Update() {
     inputCtr->UpdateInput();
     currentState->ExcuseState();
     currentState->CheckNextState();
-    if (InGameGUI::EndTIme && !_hasWon) StartSequence(TimeOutDrain());
+    if (FightHud::EndTIme && !_hasWon) StartSequence(TimeOutDrain());
 }
 
 engine::Sequence PlayerControl::TimeOutDrain() {

@@ -1,16 +1,30 @@
 #include "game/core/BootGameManager.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/data/ConfigDataManager.h"
-#include "game/save/DataManager.h"
 #include "game/core/GlobalGUI.h"
 #include "game/core/SceneIndex.h"
-#include "game/match/GameManager.h"
+
+namespace {
+
+// Runs one loader; a missing one is reported and skipped, so the boot still reaches the menu.
+void RunStep(const BootGameManager::Step& step, const char* what, std::function<void()> done) {
+    if (step) {
+        step(std::move(done));
+    } else {
+        engine::Log::Errorf("boot: no loader for {} was installed; it is skipped", what);
+        done();
+    }
+}
+
+}  // namespace
 
 void BootGameManager::Start() {
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
@@ -18,21 +32,21 @@ void BootGameManager::Start() {
     // a stale handle does nothing); installing it here only fixes the moment it starts.
     engine::Tweens::Install(*gameObject().world());
     engine::Ref<BootGameManager> self(this);
-    ConfigDataManager::I()->Init([self] {
+    RunStep(initConfig, "the data tables", [self] {
         if (self) self->EndInitConfig();
     });
 }
 
 void BootGameManager::EndInitConfig() {
     engine::Ref<BootGameManager> self(this);
-    DataManager::I()->Init([self] {
+    RunStep(initData, "the player profile", [self] {
         if (self) self->OnInitDataDone();
     });
 }
 
 void BootGameManager::OnInitDataDone() {
     engine::Ref<BootGameManager> self(this);
-    GameManager::I()->Init([self] {
+    RunStep(initGame, "the match rules", [self] {
         if (self) self->OnGameDataDone();
     });
 }

@@ -4,7 +4,7 @@
 
 // Kept as declarations: a record changes only when its enumerations' sizes do, and touching an
 // enumeration's values does not rebuild every user of the records.
-enum class SoundIndex : int;  // game/audio/SoundIndex.h
+enum class SoundIndex : int;  // game/data/SoundIndex.h
 
 // One step of the melee combo.
 struct AtkStateData {

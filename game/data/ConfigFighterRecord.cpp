@@ -19,6 +19,7 @@ std::vector<std::string> ConfigFighterRecord::GetLevelData() const {
 void from_json(const nlohmann::json& json, ConfigFighterRecord& record) {
     engine::JsonReader reader = engine::JsonReader::Record(json, "ConfigFighterRecord");
     record.name = reader.String("name");
+    record.display_name = reader.OptionalString("display_name").value_or("");
     record.skin_name = reader.String("skin_name");
     record.image = reader.String("image");
     record.level_data = reader.String("level_data");

@@ -11,6 +11,9 @@
 // fighter everywhere, while `name` is what the profile stores for an owned fighter.
 struct ConfigFighterRecord {
     std::string name;
+    // What the HUD and the fighter lists show, for a fighter whose internal name is not fit to be
+    // seen; empty means the name itself. Optional in the table.
+    std::string display_name;
     // Skin shown by the preview widgets of the menus.
     std::string skin_name;
     // Avatar "UI/MenuAvatar/" + image and intro picture "UI/Intro/" + image.
@@ -21,6 +24,8 @@ struct ConfigFighterRecord {
     int unlock_price = 0;
     CurrencyType price_type = CurrencyType::ZENIE;
 
+    // The name players see: display_name when set, else name.
+    const std::string& DisplayName() const { return display_name.empty() ? name : display_name; }
     // level_data split at every comma, untrimmed; empty entries are kept.
     std::vector<std::string> GetLevelData() const;
 };

@@ -1,7 +1,7 @@
 #include "game/data/HitData.h"
 
 #include "engine/resources/JsonReader.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/data/HitDataIndexName.h"
 #include "game/data/HitDirection.h"
 #include "game/data/HitType.h"

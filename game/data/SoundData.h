@@ -6,7 +6,7 @@
 
 // Kept as declarations: a record changes only when its enumerations' sizes do, and touching an
 // enumeration's values does not rebuild every user of the records.
-enum class SoundIndex : int;  // game/audio/SoundIndex.h
+enum class SoundIndex : int;  // game/data/SoundIndex.h
 
 // One sound effect of a fighter form.
 struct SoundData {

@@ -1,7 +1,7 @@
 #include "game/data/SuperMoveData.h"
 
 #include "engine/resources/JsonReader.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 
 void from_json(const nlohmann::json& json, SuperMoveData& record) {
     engine::JsonReader reader = engine::JsonReader::Record(json, "SuperMoveData");

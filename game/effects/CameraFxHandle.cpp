@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/effects/CameraShake.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 CameraFxHandle* CameraFxHandle::Current() {
     if (IsInstanceValid()) return I();

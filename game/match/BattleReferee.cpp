@@ -7,6 +7,8 @@ GameMode BattleReferee::gameMode() const { return GameManager::I()->gameMode; }
 
 int BattleReferee::currentHP() const { return GameManager::I()->currentHP; }
 
+int BattleReferee::enemyAILevel() const { return GameManager::I()->GetEnemyAILevel(); }
+
 bool BattleReferee::isWin() const { return GameManager::I()->isWin; }
 
 void BattleReferee::RecordPlayerWin(int hp) {

@@ -8,6 +8,7 @@ class BattleReferee final : public MatchReferee {
 public:
     GameMode gameMode() const override;
     int currentHP() const override;
+    int enemyAILevel() const override;
     bool isWin() const override;
     void RecordPlayerWin(int hp) override;
     void RecordPlayerLoss() override;

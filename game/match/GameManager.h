@@ -6,8 +6,8 @@
 
 #include "game/data/GameDifficult.h"
 #include "game/core/SingletonMono.h"
-#include "game/match/GameMode.h"
-#include "game/ui/ViewIndex.h"
+#include "game/data/GameMode.h"
+#include "game/data/ViewIndex.h"
 
 // The choices that define the next match and the rules that differ between modes; lives for the
 // whole run. The menus fill it before a battle (fighter, opponent, map, mode, difficulty) and the

@@ -33,7 +33,7 @@ void Hub::SetAvatar(std::string_view image, int num) {
     SetAvatar(engine::Resources::Load<engine::Sprite>(fmt::format(GameConfig::MENU_AVATAR_PATH, image)));
     const auto& table = ConfigDataManager::configFighter;
     if (table && num >= 0 && num < static_cast<int>(table->records.size())) {
-        nameText_ = table->records[static_cast<std::size_t>(num)].name;
+        nameText_ = table->records[static_cast<std::size_t>(num)].DisplayName();
         if (engine::Text* text = Name_Chrt.Get()) text->SetText(nameText_);
     }
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/combat/FighterPanel.h"
 
 namespace engine {
 class Image;
@@ -16,7 +16,7 @@ class Text;
 // One fighter's HUD panel: avatar, name, HP bar with a trailing damage bar, KI bar and the
 // numbers. The panel keeps every value itself (fills and texts) and shows them on its images
 // and texts when the layout has given it some; the fighters only ever call the setters.
-class Hub : public engine::Component {
+class Hub : public FighterPanel {
 public:
     // Seconds without new damage before the trailing bar follows the HP bar.
     static constexpr float DelayTime = 0.8f;
@@ -41,9 +41,9 @@ public:
     void SetAvatar(std::string_view image, int num);
     void SetAvatar(std::shared_ptr<engine::Sprite> sprite);
     // hp_ is the fraction of the maximum, hp the value (shown as 0 when below).
-    void SetHp(float hp_, float maxhp, float hp);
+    void SetHp(float hp_, float maxhp, float hp) override;
     // mana_ is the fraction of the maximum.
-    void SetMana(float mana_, float maxki);
+    void SetMana(float mana_, float maxki) override;
     // The maximum shows through SetHp; kept for the battle scene's call.
     void SetMaxHp(float maxHp);
 

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyBindings.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tween.h"
@@ -16,6 +18,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/InGameGUI.h"
+#include "game/match/InGameManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -173,6 +176,19 @@ void InGameBanners::HideAll() {
     SetActive(koImg, false);
     SetActive(loseImg, false);
     SetActive(winImg, false);
+}
+
+void InGameBanners::Update() {
+    static const engine::InputId controllerLost = engine::VirtualInput::Id(engine::KeyBindings::kControllerLostButton);
+    if (!engine::VirtualInput::GetButtonDown(controllerLost)) return;
+    const InGameManager* battle = InGameManager::Current();
+    const InGameGUI* hud = InGameGUI::Current();
+    // Only a fight in play, as the pause button would: not during the opening or the end
+    // sequence, and not while the game already stands still (paused, the help page).
+    const View* shown = ViewManager::I()->currentView();
+    const bool pausable = battle && battle->fightStarted() && hud && hud->menuBtn && hud->menuBtn->activeSelf() &&
+                          engine::Time::timeScale() > 0.0f && !(shown && shown->viewID == ViewIndex::PauseView);
+    if (pausable) OnPause();
 }
 
 void InGameBanners::OnPause() {

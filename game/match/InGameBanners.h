@@ -63,6 +63,8 @@ public:
     void HideAll();
     // The pause button: an interstitial when one is ready, then the pause view.
     void OnPause();
+    // A controller unplugged in the middle of a fight pauses it, as the pause button would.
+    void Update() override;
 
     // Seconds left on the story clock.
     double times() const { return times_; }

@@ -4,12 +4,21 @@
 #include "engine/core/World.h"
 #include "game/combat/MatchReferee.h"
 #include "game/effects/CameraFxHandle.h"
+#include "game/match/Hub.h"
 #include "game/ui/ViewManager.h"
 
 InGameGUI* InGameGUI::Current() {
     if (IsInstanceValid()) return I();
     return engine::FindObjectOfType<InGameGUI>() ? I() : nullptr;
 }
+
+void InGameGUI::Awake() { FightHud::Install(this); }
+
+void InGameGUI::OnDestroy() {
+    if (FightHud::Current() == this) FightHud::Install(nullptr);
+}
+
+FighterPanel* InGameGUI::FighterPanelOf(bool player) { return (player ? p1Hub : p2Hub).Get(); }
 
 void InGameGUI::ShowPushButton(bool show) {
     if (engine::GameObject* button = pushBtn.Get()) button->SetActive(show);

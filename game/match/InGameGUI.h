@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceHandle.h"
+#include "game/combat/FightHud.h"
 #include "game/core/SingletonMono.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Hub;
 // the push button of a beam struggle, the flags the clock and the fighters share, and the
 // sequences that lead the camera and the screens when a fight is decided or a survival
 // opponent is replaced. The banners, the clock and the layout are added by the battle scene.
-class InGameGUI : public SingletonMono<InGameGUI> {
+class InGameGUI : public SingletonMono<InGameGUI>, public FightHud {
 public:
     // Seconds the camera stays on each fighter after a fight is decided.
     static constexpr float kEndShotSeconds = 3.0f;
@@ -26,26 +27,28 @@ public:
     engine::Ref<engine::GameObject> menuBtn;  // the pause button
     engine::Ref<engine::GameObject> pushBtn;  // the push button of a beam struggle
     engine::Ref<engine::GameObject> Warning;  // the low-time warning
-    bool startShowDeadOne = false;  // the fallen fighter has landed
     bool temp = true;               // the continue offer has not been used in this battle
 
-    // The fight is decided and the clock stopped.
-    static inline bool PauseTime = false;
+    // PauseTime, EndTIme and startShowDeadOne are the fighters' side of the HUD (FightHud).
     // The quick-win star condition was met.
     static inline bool star3minute = false;
-    // The clock has run out: the player's fighter drains every frame until it falls.
-    static inline bool EndTIme = false;
 
     // The HUD of the running battle, or null outside a battle (never creates one).
     static InGameGUI* Current();
 
     // The fight is decided: show the fallen and the winner, then the continue offer (once per
     // battle) or the result.
-    void ActEndFight(bool isPlayerWin);
+    void ActEndFight(bool isPlayerWin) override;
     // A survival opponent fell: once it is down, bring the next one.
-    void ActShowNewEnemy();
+    void ActShowNewEnemy() override;
     // Shows or hides the push button of a beam struggle.
-    void ShowPushButton(bool show);
+    void ShowPushButton(bool show) override;
+    // p1Hub for the player's fighter, p2Hub for the computer's.
+    FighterPanel* FighterPanelOf(bool player) override;
+
+    // The HUD is in charge of the fight while it lives.
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Sequence EndFightSequence(bool isPlayerWin);

@@ -12,7 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "game/audio/AudioManager.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
@@ -29,7 +29,7 @@
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/LoadBattle.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ const char* ModeName(GameMode mode) {
 std::string FighterName(int slot) {
     const auto& table = ConfigDataManager::configFighter;
     if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return "slot " + std::to_string(slot);
-    return table->records[static_cast<size_t>(slot)].name + " (slot " + std::to_string(slot) + ")";
+    return table->records[static_cast<size_t>(slot)].DisplayName() + " (slot " + std::to_string(slot) + ")";
 }
 
 }  // namespace
@@ -71,12 +71,14 @@ void InGameManager::Awake() {
     poolObject->transform().SetLocalScale(glm::vec3(1.0f));
     poolObject->AddComponent<engine::SpawnPool>(GameConfig::EFFECT_POOL_NAME);
     isMute = !DataManager::I()->isSoundOn();
+    BattleAudio::Install(this);
     referee_ = std::make_unique<BattleReferee>();
     MatchReferee::Install(referee_.get());
 }
 
 void InGameManager::OnDestroy() {
     if (&MatchReferee::Current() == referee_.get()) MatchReferee::Install(nullptr);
+    if (BattleAudio::Current() == this) BattleAudio::Install(nullptr);
     if (current_.Get() == this) current_.Reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
+#include "game/audio/BattleAudio.h"
 #include "game/core/SingletonMono.h"
 
 class BaseCharacter;
@@ -15,7 +16,7 @@ class MapInfo;
 // "ready", "fight"), and serves the fight: it hands the end of the fight to the rules and the
 // HUD, brings the next survival opponent, restarts the fight after a continue, pauses and
 // resumes the fighters and leaves for the main scene.
-class InGameManager : public SingletonMono<InGameManager> {
+class InGameManager : public SingletonMono<InGameManager>, public BattleAudio {
 public:
     static constexpr const char* kEffectPoolObject = "InGameEffectPool";
     static constexpr const char* kIntroPose = "Tranform_2_2";
@@ -70,6 +71,9 @@ public:
     void ChangeScene();
     void OnPause();
     void OnResume();
+
+    // The battle's effects are silent when it started with sound off (isMute).
+    bool isBattleMuted() const override { return isMute; }
 
     // True from the end of the opening until the fight is decided (the fighters have control).
     bool fightStarted() const { return fightStarted_; }

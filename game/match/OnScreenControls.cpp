@@ -6,6 +6,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 
 void OnScreenControls::OnEnable() {
     const int stored = engine::PlayerPrefs::GetInt(kSettingKey, Auto);
@@ -33,7 +34,8 @@ void OnScreenControls::Decide() {
     }
     switch (engine::VirtualInput::lastSource()) {
         case engine::InputSource::Pointer:
-            shown_ = true;
+            shown_ = engine::EventSystem::AnyPointerDown() ||
+                     engine::Time::unscaledTimeAsDouble() - engine::EventSystem::lastPressActivityTime() < kIdleHideSeconds;
             break;
         case engine::InputSource::Keyboard:
         case engine::InputSource::Controller:

@@ -8,13 +8,16 @@ class CanvasGroup;
 }
 
 // Shows the battle HUD's stick and buttons while the player plays by touch or mouse, and fades
-// them out while the keyboard or a controller is in use. The preference kSettingKey overrides
-// that: 1 keeps them on, 2 keeps them off (taps then fall through to the screen's tap area).
+// them out while the keyboard or a controller is in use, or once no finger or mouse button has
+// pressed for a few seconds (a desktop player who clicked once is not left with buttons over the
+// fight). Hidden controls still take a touch, which brings them back. The preference kSettingKey
+// overrides that: 1 keeps them on, 2 keeps them off (taps then fall through to the tap area).
 class OnScreenControls : public engine::Component {
 public:
     static constexpr const char* kSettingKey = "ONSCREEN_CONTROLS";
     enum Setting : int { Auto = 0, AlwaysOn = 1, AlwaysOff = 2 };
     static constexpr float kFadeSeconds = 0.25f;  // real seconds from shown to hidden
+    static constexpr float kIdleHideSeconds = 4.0f;  // real seconds without a press before they fade
 
     // The group faded over the stick and buttons.
     engine::Ref<engine::CanvasGroup> group;

@@ -15,7 +15,7 @@ class RectTransform;
 // full speed in any direction it is given, so a resting thumb must give none.
 class VirtualStick : public engine::PointerHandler {
 public:
-    static constexpr float kDefaultTravel = 70.0f;   // canvas units the knob may move from the centre
+    static constexpr float kDefaultTravel = 40.0f;   // canvas units the knob may move from the centre
     static constexpr float kDefaultDeadZone = 0.25f;  // of the travel
 
     float travel = kDefaultTravel;

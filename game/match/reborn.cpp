@@ -44,9 +44,13 @@ engine::Sequence reborn::Countdown() {
         }
         co_await engine::NextFrame{};
     }
-    setclickbtn = true;
+    // The offer has run out: the countdown stops on 0 with an empty bar while the view walks
+    // out, rather than starting over at 6 behind the result.
+    setclickbtn = false;
     timeout = 0.0f;
-    timein = kCountdownSeconds;
+    timein = 0.0f;
+    if (engine::Text* seconds = txt_sec.Get()) seconds->SetText("0");
+    if (engine::Image* bar = LoadingImage.Get()) bar->SetFillAmount(0.0f);
     ViewManager::BackEmptyWithView(ViewIndex::RewardView, nullptr, nullptr);
     DialogManager::Hide();
 }

@@ -10,8 +10,7 @@
 #include "engine/resources/JsonReader.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/data/ConfigDataManager.h"
-#include "game/ui/DialogManager.h"
-#include "game/ui/MessageDialogParams.h"
+#include "game/save/ProfileNotice.h"
 
 namespace {
 
@@ -196,7 +195,7 @@ void DataManager::ViewRewaredAds() {
             }
         }
     }
-    if (unlocked) DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{kAdvertUnlockMessage});
+    if (unlocked) ProfileNotice::Tell(kAdvertUnlockMessage);
 }
 
 void DataManager::CheckResetNewDay() {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/data/GameDifficult.h"
-#include "game/match/GameMode.h"
+#include "game/data/GameMode.h"
 
 namespace engine {
 class World;

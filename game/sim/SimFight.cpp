@@ -13,6 +13,7 @@
 #include "game/sim/SimBot.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/core/SceneIndex.h"
+#include "game/match/BattleFlags.h"
 #include "game/match/GameManager.h"
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
@@ -55,11 +56,7 @@ std::uint64_t StateHash(const BaseCharacter& player, const BaseCharacter& npc, i
 
 SimFight::SimFight(engine::World& world, const SimFightSetup& setup) : world_(world), setup_(setup) {
     // Every fight starts as a fresh run has it, past the first-fight help that waits for a tap.
-    InGameGUI::PauseTime = false;
-    InGameGUI::EndTIme = false;
-    InGameGUI::star3minute = false;
-    InGameManager::star80hp = false;
-    InGameManager::SerNewEnemy = true;
+    BattleFlags::Reset();
     engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
     QuickFight::Start(world_, setup_.match);
     if (setup_.npcAiRow >= 0) {

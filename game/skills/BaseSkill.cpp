@@ -1,10 +1,10 @@
 #include "game/skills/BaseSkill.h"
 
 #include "engine/core/GameObject.h"
-#include "game/combat/BaseCharacter.h"
+#include "game/skills/SkillFighter.h"
 
-void BaseSkill::StartSkill(BaseCharacter* owner_) {
+void BaseSkill::StartSkill(SkillFighter* owner_) {
     owner = owner_;
     const engine::LayerMask ownLayer(1u << static_cast<unsigned>(gameObject().layer()));
-    targetMask = owner_ ? (ownLayer | owner_->opMask) : ownLayer;
+    targetMask = owner_ ? (ownLayer | owner_->SkillTargetMask()) : ownLayer;
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/LayerMask.h"
 
-class BaseCharacter;
+class SkillFighter;
 
 // A fighter's ranged attack: a pooled object that its state places and aims and then starts
 // here. Skills find each other by the tags "KI_BLAST" (blasts) and "KI_BEAM" (beams) and talk
@@ -15,11 +15,11 @@ public:
     static constexpr const char* kBeamTag = "KI_BEAM";
 
     engine::LayerMask targetMask;        // what this skill's queries see; set by StartSkill
-    engine::Ref<BaseCharacter> owner;    // the fighter that fired it
+    engine::Ref<SkillFighter> owner;     // the fighter that fired it
 
     // Takes the owner; the skill then sees everything on its own layer (other skills, the
     // owner's too) and the opponent's hit boxes, never the owner's.
-    virtual void StartSkill(BaseCharacter* owner_);
+    virtual void StartSkill(SkillFighter* owner_);
     // The owner pushes its beam in a beam struggle.
     virtual void OwnerPushSpeed(float speed) { (void)speed; }
     // The opposing beam pushes back this frame.

@@ -1,7 +1,7 @@
 #include "game/skills/CounterKi.h"
 
 #include "engine/core/GameObject.h"
-#include "game/combat/HitboxArea.h"
+#include "game/skills/HitboxArea.h"
 
 void CounterKi::OnTouch(const engine::RaycastHit2D& touched) {
     engine::GameObject& other = touched.collider->gameObject();

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/skills/BeamPiece.h"
 
-void FingerBeam::StartSkill(BaseCharacter* owner_) {
+void FingerBeam::StartSkill(SkillFighter* owner_) {
     BaseSkill::StartSkill(owner_);
     if (!measured_) {
         measured_ = true;

@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::BoxCollider2D> boxCollider2D;
 
     // The base rule; the first start also measures the pieces; every start resets the length.
-    void StartSkill(BaseCharacter* owner_) override;
+    void StartSkill(SkillFighter* owner_) override;
     // Grows.
     void Update() override;
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/combat/HitboxArea.h"
+#include "game/skills/HitboxArea.h"
 
 void KiBlast::OnTouch(const engine::RaycastHit2D& touched) {
     // A failure in the victim's hit handling must not stop the blast: it still moves this frame.

@@ -7,17 +7,16 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/PoolManager.h"
-#include "game/combat/BaseCharacter.h"
-#include "game/combat/HitboxArea.h"
+#include "game/skills/SkillFighter.h"
+#include "game/skills/HitboxArea.h"
 #include "game/effects/FighterEffectSpam.h"
 
-void KiProjectile::StartSkill(BaseCharacter* owner_) {
+void KiProjectile::StartSkill(SkillFighter* owner_) {
     BaseSkill::StartSkill(owner_);
     hitData = nullptr;
     hitSource_.reset();
     if (!owner_) return;
-    const auto level = static_cast<size_t>(owner_->currentPowerLevel);
-    if (level < owner_->levelPowerInfo.size()) hitSource_ = owner_->levelPowerInfo[level];
+    hitSource_ = owner_->SkillHitSource();
     hitData = owner_->GetHitData(HitIndex());
     if (!hitData) {
         engine::Log::Errorf("{}: the fighter \"{}\" has no {} hit record; this projectile deals no hit",
@@ -35,8 +34,10 @@ void KiProjectile::OnSpawned() {
 }
 
 void KiProjectile::OnDespawned() {
-    if (!isCollider || !hitData || hitData->hitFx.empty() || !owner || !owner->effectSpam) return;
-    if (engine::Transform* spark = owner->effectSpam->SpawnPrefab(hitData->hitFx)) {
+    if (!isCollider || !hitData || hitData->hitFx.empty() || !owner) return;
+    FighterEffectSpam* effects = owner->SkillEffects();
+    if (!effects) return;
+    if (engine::Transform* spark = effects->SpawnPrefab(hitData->hitFx)) {
         spark->SetPosition(_mTrans->position());
     }
 }
@@ -64,7 +65,7 @@ void KiProjectile::ReturnToPool() {
 }
 
 void KiProjectile::Strike(const HitboxArea& area) {
-    BaseCharacter* victim = area.parent.Get();
+    SkillFighter* victim = area.parent.Get();
     if (!victim || !hitData) return;
     victim->OnGetHit(*hitData, _mTrans->position());
 }

@@ -27,7 +27,7 @@ public:
     const HitData* hitData = nullptr;    // the owner's record this projectile deals
 
     // The base rule, then the owner's record of this projectile's kind.
-    void StartSkill(BaseCharacter* owner_) override;
+    void StartSkill(SkillFighter* owner_) override;
     // Back to the pool at once.
     void GetDestroy() override;
 

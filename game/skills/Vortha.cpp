@@ -6,10 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
-#include "game/combat/BaseCharacter.h"
-#include "game/combat/states/BasicState.h"
-#include "game/combat/HitboxArea.h"
-#include "game/combat/states/SuperSkillReloadParam.h"
+#include "game/skills/HitboxArea.h"
+#include "game/skills/SkillFighter.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/skills/BeamPiece.h"
 
@@ -42,14 +40,13 @@ void Vortha::RestBox() {
     }
 }
 
-void Vortha::StartSkill(BaseCharacter* owner_) {
+void Vortha::StartSkill(SkillFighter* owner_) {
     BaseSkill::StartSkill(owner_);
     hitData = nullptr;
     hitNormal = nullptr;
     hitSource_.reset();
     if (owner_) {
-        const auto level = static_cast<size_t>(owner_->currentPowerLevel);
-        if (level < owner_->levelPowerInfo.size()) hitSource_ = owner_->levelPowerInfo[level];
+        hitSource_ = owner_->SkillHitSource();
         hitData = owner_->GetHitData(HitDataIndexName::ULTIMATE_MOVE_0);
         hitNormal = owner_->GetHitData(HitDataIndexName::ULTIMATE_MOVE_1);
         if (!hitData || !hitNormal) {
@@ -106,7 +103,7 @@ void Vortha::Move() {
     oppSpeed = 0.0f;
     // Pushed back into its own muzzle: the struggle is lost. Told every frame until the owner
     // takes the beam away.
-    if (currentDistance < StartEndWidth()) Notify(SuperSkillReloadParam(true, true, true));
+    if (currentDistance < StartEndWidth()) Notify(true, true, true);
 }
 
 void Vortha::CheckHit() {
@@ -135,7 +132,7 @@ void Vortha::CheckHit() {
             if (beam->CanHitOppenent() && CanHitOppenent()) {
                 canHitOp = true;
                 beam->OppenentPushSpeed(currentSpeed);
-                Notify(SuperSkillReloadParam(false, true, false));
+                Notify(false, true, false);
                 return;
             }
         } else if (canHitOp) {
@@ -152,7 +149,7 @@ void Vortha::CheckHit() {
 
 void Vortha::HitFighterAt(engine::GameObject& touched, glm::vec2 point) {
     const HitboxArea* area = touched.GetComponent<HitboxArea>();
-    BaseCharacter* victim = area ? area->parent.Get() : nullptr;
+    SkillFighter* victim = area ? area->parent.Get() : nullptr;
     if (!victim) return;
     const glm::vec3 at(point, 0.0f);
     if (hitTime < kRepeatedHits) {
@@ -172,16 +169,18 @@ void Vortha::HitFighterAt(engine::GameObject& touched, glm::vec2 point) {
         victim->OnGetHit(*hitData, at);
         SpawnFx(*hitData, point);
     }
-    Notify(SuperSkillReloadParam(true, false, false));
+    Notify(true, false, false);
 }
 
-void Vortha::Notify(const SuperSkillReloadParam& param) {
-    if (owner && owner->currentState) owner->currentState->ReloadState(&param);
+void Vortha::Notify(bool isEndSkill, bool isHitSuperSkill, bool isLosehitFight) {
+    if (SkillFighter* fighter = owner.Get()) fighter->OnBeamReport(isEndSkill, isHitSuperSkill, isLosehitFight);
 }
 
 void Vortha::SpawnFx(const HitData& hit, glm::vec2 point) {
-    if (hit.hitFx.empty() || !owner || !owner->effectSpam) return;
-    if (engine::Transform* spark = owner->effectSpam->SpawnPrefab(hit.hitFx)) spark->SetPosition(glm::vec3(point, 0.0f));
+    if (hit.hitFx.empty() || !owner) return;
+    FighterEffectSpam* effects = owner->SkillEffects();
+    if (!effects) return;
+    if (engine::Transform* spark = effects->SpawnPrefab(hit.hitFx)) spark->SetPosition(glm::vec3(point, 0.0f));
 }
 
 bool Vortha::CanHitOppenent() {

@@ -15,8 +15,6 @@
 #include "game/data/HitData.h"
 #include "game/skills/BaseSkill.h"
 
-class SuperSkillReloadParam;
-
 // The ultimate beam: a start piece at the hands, a middle piece stretched along the beam and a
 // head at its tip. It grows toward the opponent, deals five repeated hits and a final one, and
 // when it meets the opponent's beam while both fighters face each other the two lock in a
@@ -58,7 +56,7 @@ public:
     bool isEndSkill = false;                 // dealt its final hit; frozen
     glm::vec2 textureScale{1.0f, 1.0f};      // tiling of the middle piece
 
-    void StartSkill(BaseCharacter* owner_) override;
+    void StartSkill(SkillFighter* owner_) override;
     // The owner's push: the beam grows faster for the rest of its life.
     void OwnerPushSpeed(float speed) override;
     // The locked opposing beam pushes back this frame.
@@ -81,7 +79,8 @@ private:
     void CheckHit();
     // The hit-box rule for one touched collider.
     void HitFighterAt(engine::GameObject& touched, glm::vec2 point);
-    void Notify(const SuperSkillReloadParam& param);
+    // Tells the owner how the beam is doing (see SkillFighter::OnBeamReport).
+    void Notify(bool isEndSkill, bool isHitSuperSkill, bool isLosehitFight);
     void SpawnFx(const HitData& hit, glm::vec2 point);
     // Lays the collider along the current length.
     void FitCollider();

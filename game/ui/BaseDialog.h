@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/CachedComponent.h"
-#include "game/ui/DialogIndex.h"
+#include "game/data/DialogIndex.h"
 #include "game/ui/DialogParams.h"
 
 namespace engine {

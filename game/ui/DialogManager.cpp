@@ -1,6 +1,7 @@
 #include "game/ui/DialogManager.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/pool/SpawnPool.h"
+#include "game/ui/MessageDialogParams.h"
 
 namespace {
 
@@ -52,6 +54,16 @@ void DialogManager::HideAndRun(BaseDialog* dialog, std::function<void()> callbac
 }
 
 BaseDialog* DialogManager::CurrentDialog() { return I()->currentDialog.Get(); }
+
+void DialogManager::Awake() { ProfileNotice::Install(this); }
+
+void DialogManager::OnDestroy() {
+    if (ProfileNotice::Current() == this) ProfileNotice::Install(nullptr);
+}
+
+void DialogManager::ShowProfileMessage(std::string_view message) {
+    Show(DialogIndex::MessageDialog, MessageDialogParams{std::string(message)});
+}
 
 void DialogManager::Start() { StartSequence(InitAtEndOfFrame()); }
 

@@ -3,13 +3,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "game/core/SingletonMono.h"
+#include "game/save/ProfileNotice.h"
 #include "game/ui/BaseDialog.h"
-#include "game/ui/DialogIndex.h"
+#include "game/data/DialogIndex.h"
 #include "game/ui/DialogParams.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ class SpawnPool;
 // the top dialog returns it to the pool at once and brings the one below back. Hiding any other
 // dialog is refused with three error lines. After the last dialog is hidden the current dialog
 // still names it, so a further Hide() acts on that one again.
-class DialogManager : public SingletonMono<DialogManager> {
+class DialogManager : public SingletonMono<DialogManager>, public ProfileNotice {
 public:
     static constexpr const char* kPoolName = "DialogManager";
 
@@ -40,6 +42,11 @@ public:
 
     // The open dialogs, the top one last.
     const std::vector<engine::Ref<BaseDialog>>& dialogStack() const { return dialogStack_; }
+
+    // The profile's messages show in a message dialog while this manager lives.
+    void Awake() override;
+    void OnDestroy() override;
+    void ShowProfileMessage(std::string_view message) override;
 
     void Start() override;
     // Takes the pool and starts with no dialog; runs once (the first Show runs it if need be).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/ui/ViewIndex.h"
+#include "game/data/ViewIndex.h"
 #include "game/ui/ViewParams.h"
 
 // Base of every full-screen view. The view manager takes a view from its pool, sets it up

@@ -13,7 +13,7 @@
 #include "engine/core/SequenceHandle.h"
 #include "game/core/SingletonMono.h"
 #include "game/ui/View.h"
-#include "game/ui/ViewIndex.h"
+#include "game/data/ViewIndex.h"
 #include "game/ui/ViewParams.h"
 
 namespace engine {

@@ -19,10 +19,10 @@
 #include "game/data/GameConfig.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/CameraShake.h"
-#include "game/match/GameManager.h"
+#include "game/match/BattleFlags.h"
 #include "game/match/Hub.h"
 #include "game/match/InGameGUI.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 namespace testing_support {
 namespace {
@@ -42,15 +42,13 @@ FightScene::FightScene(Options options) : options_(std::move(options)) {
     referee_.SetGameMode(options_.mode);
     referee_.SetCurrentHP(options_.carriedHP);
     MatchReferee::Install(&referee_);
-    InGameGUI::PauseTime = false;
-    InGameGUI::EndTIme = false;
-    NpcControl::npcControl.Reset();
+    BattleFlags::Reset();
 
     content::SkillPrefabs::Register();
     content::FighterPrefabs::Register();
     ConfigDataManager::configFighter = engine::Resources::LoadRecord<ConfigFighter>(ConfigDataManager::kFighterPath);
     ConfigDataManager::configAI = engine::Resources::LoadRecord<ConfigAI>(ConfigDataManager::kAIPath);
-    GameManager::I()->enemyAILv = options_.aiRow;
+    referee_.SetEnemyAILevel(options_.aiRow);
 
     engine::GameObject* map = engine::GameObject::Create("Arena");
     map->SetTag(MapInfo::kTag);
@@ -95,7 +93,7 @@ FightScene::FightScene(Options options) : options_(std::move(options)) {
     player_->_oppenent = npc_.Get();
     npc_->_oppenent = player_.Get();
     if (!options_.npcBrain) {
-        if (AIControl* mind = npc_->aiControl.Get()) mind->SetEnabled(false);
+        if (FighterBrain* mind = npc_->aiControl.Get()) mind->SetEnabled(false);
         npc_->aiControl.Reset();
     }
     Place(*player_, options_.playerPosition);
@@ -130,7 +128,7 @@ void FightScene::Place(BaseCharacter& fighter, glm::vec2 position) {
 
 PlayerControl& FightScene::player() const { return Must(player_.Get(), "player"); }
 NpcControl& FightScene::npc() const { return Must(npc_.Get(), "computer fighter"); }
-AIControl* FightScene::brain() const { return npc_ ? npc_->aiControl.Get() : nullptr; }
+AIControl* FightScene::brain() const { return npc_ ? dynamic_cast<AIControl*>(npc_->aiControl.Get()) : nullptr; }
 MapInfo& FightScene::map() const { return Must(map_ ? map_->GetComponent<MapInfo>() : nullptr, "map"); }
 InGameGUI& FightScene::hud() const { return Must(hud_ ? hud_->GetComponent<InGameGUI>() : nullptr, "HUD"); }
 Hub& FightScene::p1Hub() const { return Must(hud().p1Hub.Get(), "P1 panel"); }

@@ -8,8 +8,8 @@
 
 #include "engine/core/Object.h"
 #include "game/combat/BaseCharacter.h"
-#include "game/combat/MatchReferee.h"
-#include "game/match/GameMode.h"
+#include "support/RecordingReferee.h"
+#include "game/data/GameMode.h"
 
 namespace engine {
 class Camera;
@@ -61,7 +61,7 @@ public:
     PlayerControl& player() const;
     NpcControl& npc() const;
     AIControl* brain() const;
-    MatchReferee& referee() { return referee_; }
+    RecordingReferee& referee() { return referee_; }
     MapInfo& map() const;
     InGameGUI& hud() const;
     Hub& p1Hub() const;
@@ -77,7 +77,7 @@ public:
 
 private:
     Options options_;
-    MatchReferee referee_;
+    RecordingReferee referee_;
     engine::Ref<engine::GameObject> map_;
     engine::Ref<engine::GameObject> hud_;
     engine::Ref<engine::GameObject> rig_;

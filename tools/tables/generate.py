@@ -55,6 +55,8 @@ def fighter_records():
         where = f"roster slot {slot} ({name})"
         if archetype not in roster.ARCHETYPES:
             raise DescriptionError(f"{where}: unknown archetype {archetype!r}")
+        differences = dict(differences)
+        shown_name = differences.pop("display_name", None)
         unknown = set(differences) - set(roster.ARCHETYPES[archetype])
         if unknown:
             raise DescriptionError(f"{where}: unknown differences {sorted(unknown)}")
@@ -69,8 +71,13 @@ def fighter_records():
             if form in form_owner:
                 raise DescriptionError(f"{where}: form {form} is also slot {form_owner[form]}'s")
             form_owner[form] = slot
+        record = {"name": name}
+        if shown_name is not None:
+            if not shown_name.strip() or shown_name == name:
+                raise DescriptionError(f"{where}: display_name must be a real name that differs from {name!r}")
+            record["display_name"] = shown_name
         records.append({
-            "name": name,
+            **record,
             "skin_name": forms[0],
             "image": ident,
             "level_data": ",".join(forms),
@@ -79,6 +86,8 @@ def fighter_records():
             "price_type": price_type,
         })
     names = [record["name"] for record in records]
+    # A shown name may not pass for another fighter either.
+    names += [record["display_name"] for record in records if "display_name" in record]
     duplicates = sorted({name for name in names if names.count(name) > 1})
     if duplicates:
         raise DescriptionError(f"roster: names used twice: {duplicates}")

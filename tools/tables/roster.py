@@ -7,6 +7,10 @@ Each form of a fighter is one CharacterInfo record; its name is the fighter's as
 display name without spaces and punctuation), followed by "_" + the form's suffix for every form
 after the base one. The same names are the fighters' skins; the base form's skin previews the
 fighter in the menus, and the asset name is also its avatar and intro picture.
+
+A slot whose internal name is not fit to be seen (the seasonal gift finds "Boss15" by its name,
+and owned fighters are stored by name) sets "display_name" among its differences: the HUD and
+the fighter lists show that instead, while every lookup keeps the name.
 """
 
 # Forms: the suffixes of the forms after the base form (so a fighter has len + 1 forms, 1 to 3).
@@ -48,7 +52,8 @@ def diamonds(price):
 GIFT = ("NOEL_GIFT", 0)  # the dated special gift
 COMING_SOON = ("COMMING_SOON", 0)  # announced only: hidden, never an opponent
 
-# (display name, archetype, how it is obtained, differences from the archetype)
+# (name, archetype, how it is obtained, differences from the archetype); the name is shown unless
+# the differences give a display_name
 ROSTER = [
     ("Tavren Hale", "striker", STARTER, {"ai_level": 1}),
     ("Mirelle Dacre", "speedster", STARTER, {"ai_level": 0}),
@@ -85,6 +90,6 @@ ROSTER = [
     ("Idris Vantor", "striker", diamonds(150), {"ai_level": 7}),  # login ladder
     ("Thorne Adeyu", "bruiser", zeni(1700), {"ai_level": 7}),
     ("Lunet Sarova", "caster", zeni(1700), {"forms": ["Ascended"], "ai_level": 7}),
-    ("Boss15", "boss", GIFT, {"ai_level": 8}),
+    ("Boss15", "boss", GIFT, {"ai_level": 8, "display_name": "Ulvar Frostcrown"}),  # the frost king
     ("Nameless Rival", "rookie", COMING_SOON, {}),
 ]

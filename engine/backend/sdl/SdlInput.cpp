@@ -21,34 +21,21 @@ SdlInput::~SdlInput() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
 }
 
-bool SdlInput::Configure(const InputBindings& b, std::string& error) {
-    std::vector<KeyAxis> axes;
-    std::vector<KeyButton> buttons;
-    std::vector<PadButton> pads;
-    auto scancodes = [&](const std::vector<std::string>& names, const std::string& field,
-                         std::vector<SDL_Scancode>& out) {
+std::vector<std::string> SdlInput::Configure(const InputBindings& b, const InputBindings& defaults) {
+    std::vector<std::string> problems;
+    auto scancodes = [&](const std::vector<std::string>& names, const std::string& origin, const std::string& field) {
+        std::vector<SDL_Scancode> out;
         for (const std::string& n : names) {
             const SDL_Scancode s = SDL_GetScancodeFromName(n.c_str());
             if (s == SDL_SCANCODE_UNKNOWN) {
-                error = fmt::format("{}: field \"{}\": \"{}\" is not a key name", b.origin, field, n);
-                return false;
+                problems.push_back(fmt::format("{}: field \"{}\": \"{}\" is not a key name; skipped", origin, field, n));
+            } else {
+                out.push_back(s);
             }
-            out.push_back(s);
         }
-        return true;
+        return out;
     };
-    for (const AxisBinding& a : b.keyboardAxes) {
-        KeyAxis k{VirtualInput::Id(a.axis), {}, {}};
-        if (!scancodes(a.negative, "keyboard.axes." + a.axis + ".negative", k.negative)) return false;
-        if (!scancodes(a.positive, "keyboard.axes." + a.axis + ".positive", k.positive)) return false;
-        axes.push_back(std::move(k));
-    }
-    for (const ButtonBinding& bb : b.keyboardButtons) {
-        KeyButton k{VirtualInput::Id(bb.button), {}};
-        if (!scancodes(bb.keys, "keyboard.buttons." + bb.button, k.keys)) return false;
-        buttons.push_back(std::move(k));
-    }
-    for (const ButtonBinding& bb : b.controllerButtons) {
+    auto pad = [&](const ButtonBinding& bb, const std::string& origin) {
         PadButton p{VirtualInput::Id(bb.button), {}, {}};
         for (const std::string& n : bb.keys) {
             const SDL_GameControllerButton btn = SDL_GameControllerGetButtonFromString(n.c_str());
@@ -58,20 +45,72 @@ bool SdlInput::Configure(const InputBindings& b, std::string& error) {
             } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
                 p.triggers.push_back(axis);
             } else {
-                error = fmt::format("{}: field \"controller.buttons.{}\": \"{}\" is not a controller button", b.origin,
-                                    bb.button, n);
-                return false;
+                problems.push_back(fmt::format("{}: field \"controller.buttons.{}\": \"{}\" is not a controller button; skipped",
+                                               origin, bb.button, n));
             }
         }
-        pads.push_back(std::move(p));
+        return p;
+    };
+    auto findAxis = [](const std::vector<AxisBinding>& list, const std::string& name) -> const AxisBinding* {
+        for (const AxisBinding& a : list) {
+            if (a.axis == name) return &a;
+        }
+        return nullptr;
+    };
+    auto findButton = [](const std::vector<ButtonBinding>& list, const std::string& name) -> const ButtonBinding* {
+        for (const ButtonBinding& bb : list) {
+            if (bb.button == name) return &bb;
+        }
+        return nullptr;
+    };
+
+    // One side of an axis, or a button's keys, that ends up with nothing usable falls back to
+    // the shipped binding of the same control.
+    std::vector<KeyAxis> axes;
+    auto addAxis = [&](const AxisBinding& a, const AxisBinding* fallback, const std::string& origin) {
+        const std::string f = "keyboard.axes." + a.axis;
+        KeyAxis k{VirtualInput::Id(a.axis), scancodes(a.negative, origin, f + ".negative"),
+                  scancodes(a.positive, origin, f + ".positive")};
+        if (fallback && k.negative.empty()) k.negative = scancodes(fallback->negative, defaults.origin, f + ".negative");
+        if (fallback && k.positive.empty()) k.positive = scancodes(fallback->positive, defaults.origin, f + ".positive");
+        axes.push_back(std::move(k));
+    };
+    for (const AxisBinding& a : b.keyboardAxes) addAxis(a, findAxis(defaults.keyboardAxes, a.axis), b.origin);
+    for (const AxisBinding& a : defaults.keyboardAxes) {
+        if (!findAxis(b.keyboardAxes, a.axis)) addAxis(a, nullptr, defaults.origin);
     }
+
+    std::vector<KeyButton> buttons;
+    auto addKey = [&](const ButtonBinding& bb, const ButtonBinding* fallback, const std::string& origin) {
+        const std::string f = "keyboard.buttons." + bb.button;
+        KeyButton k{VirtualInput::Id(bb.button), scancodes(bb.keys, origin, f)};
+        if (fallback && k.keys.empty()) k.keys = scancodes(fallback->keys, defaults.origin, f);
+        buttons.push_back(std::move(k));
+    };
+    for (const ButtonBinding& bb : b.keyboardButtons) addKey(bb, findButton(defaults.keyboardButtons, bb.button), b.origin);
+    for (const ButtonBinding& bb : defaults.keyboardButtons) {
+        if (!findButton(b.keyboardButtons, bb.button)) addKey(bb, nullptr, defaults.origin);
+    }
+
+    std::vector<PadButton> pads;
+    auto addPad = [&](const ButtonBinding& bb, const ButtonBinding* fallback, const std::string& origin) {
+        PadButton p = pad(bb, origin);
+        if (fallback && p.buttons.empty() && p.triggers.empty()) p = pad(*fallback, defaults.origin);
+        pads.push_back(std::move(p));
+    };
+    for (const ButtonBinding& bb : b.controllerButtons) addPad(bb, findButton(defaults.controllerButtons, bb.button), b.origin);
+    for (const ButtonBinding& bb : defaults.controllerButtons) {
+        if (!findButton(b.controllerButtons, bb.button)) addPad(bb, nullptr, defaults.origin);
+    }
+
     keyAxes_ = std::move(axes);
     keyButtons_ = std::move(buttons);
     padButtons_ = std::move(pads);
     horizontal_ = VirtualInput::Id(kHorizontal);
     vertical_ = VirtualInput::Id(kVertical);
     back_ = VirtualInput::Id(KeyBindings::kBackButton);
-    return true;
+    controllerLost_ = VirtualInput::Id(KeyBindings::kControllerLostButton);
+    return problems;
 }
 
 void SdlInput::OpenControllers() {
@@ -92,17 +131,25 @@ void SdlInput::OpenControllers() {
 }
 
 void SdlInput::Close(SDL_JoystickID id) {
+    bool lost = false;
     for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == id) {
             Log::Info("controller disconnected");
             SDL_GameControllerClose(*it);
             controllers_.erase(it);
+            lost = true;
             break;
         }
     }
     // Nothing stays held by a controller that is gone.
     VirtualInput::ReleaseAll(InputSource::Controller);
     RefreshControllers();
+    if (lost) {
+        // One tap the game can answer (a fight pauses); a press since the last input step is
+        // never lost, so pressing and letting go at once is enough.
+        VirtualInput::SetButton(InputSource::Controller, controllerLost_, true);
+        VirtualInput::SetButton(InputSource::Controller, controllerLost_, false);
+    }
 }
 
 void SdlInput::ReleaseAll() {

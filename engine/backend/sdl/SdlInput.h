@@ -25,9 +25,10 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    /// Takes bindings; false with the file and field named in `error` when a key or button name
-    /// is unknown (nothing is changed then).
-    bool Configure(const InputBindings& bindings, std::string& error);
+    /// Takes bindings. A key or button name SDL does not know is skipped and reported (file,
+    /// field and name); a control left with no usable key, or not bound at all, keeps its
+    /// binding from `defaults` (the shipped file). Returns the problems, one line each.
+    std::vector<std::string> Configure(const InputBindings& bindings, const InputBindings& defaults = {});
     /// Feeds one SDL event; returns true when it was a keyboard or controller event.
     bool HandleEvent(const SDL_Event& e);
     /// Opens every controller already plugged in.
@@ -65,6 +66,7 @@ private:
     InputId horizontal_;
     InputId vertical_;
     InputId back_;
+    InputId controllerLost_ = VirtualInput::Id(KeyBindings::kControllerLostButton);
 };
 
 }  // namespace engine

@@ -145,8 +145,10 @@ void SdlPlatform::LoadBindings() {
         Log::Errorf("{}; the keyboard controls nothing", load.error);
         return;
     }
-    std::string error;
-    if (!input_->Configure(load.bindings, error)) Log::Errorf("{}; the keyboard controls nothing", error);
+    // The shipped file backs every control the player's file leaves unbound or binds badly.
+    InputBindingsLoad shipped = KeyBindings::LoadShipped(Resources::contentRoot());
+    if (!shipped.ok) shipped.bindings = InputBindings{};
+    for (const std::string& problem : input_->Configure(load.bindings, shipped.bindings)) Log::Error(problem);
 }
 
 void SdlPlatform::Install(World& world) {

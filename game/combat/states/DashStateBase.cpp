@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/FighterMoveController2D.h"
@@ -33,7 +33,9 @@ void DashStateBase::ExcuseState() {
         if (opponent && mover) {
             const glm::vec3 p = opponent->position();
             const glm::vec2 d = mover->CalDashPosition(glm::vec2(p.x, p.y));
-            fighter_.transform().SetPosition(glm::vec3(p.x + d.x, p.y + d.y, fighter_.position().z));
+            // The landing may fall past a wall or under the ground when the opponent stands at an
+            // edge; the body is kept inside the arena as every other move keeps it.
+            mover->PlaceInsideArena(glm::vec2(p.x + d.x, p.y + d.y));
             fighter_.UpdateFacingEnemy();
             const char* strike = AnimationIndex::TELEPORT_ATK_FORWARD;
             if (std::fabs(d.x) > std::fabs(d.y) && d.x > 0.0f) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/FighterMoveController2D.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/effects/GhostEffect.h"
-#include "game/match/InGameGUI.h"
+#include "game/combat/FightHud.h"
 
 DeadStateBase::DeadStateBase(BaseCharacter& fighter) : BasicState(StateID::NullStateID), fighter_(fighter) {}
 
@@ -47,5 +47,5 @@ void DeadStateBase::Land() {
     if (FighterEffectSpam* fx = fighter_.effectSpam.Get()) fx->SpawnGroundSmashFX();
     fighter_.UpdateFacingEnemy();
     fighter_.PlaySound(SoundIndex::GROUND_SMASH);
-    if (InGameGUI* gui = InGameGUI::Current()) gui->startShowDeadOne = true;
+    if (FightHud* gui = FightHud::Current()) gui->startShowDeadOne = true;
 }

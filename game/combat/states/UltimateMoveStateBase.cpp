@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/FighterEffectSpam.h"
-#include "game/match/InGameGUI.h"
+#include "game/combat/FightHud.h"
 #include "game/skills/BaseSkill.h"
 
 namespace {
@@ -89,7 +89,7 @@ void UltimateMoveStateBase::Push() {
 }
 
 void UltimateMoveStateBase::LoseStruggle() {
-    if (InGameGUI* gui = InGameGUI::Current()) gui->ShowPushButton(false);
+    if (FightHud* gui = FightHud::Current()) gui->ShowPushButton(false);
     if (const HitData* lose = fighter_.GetHitData(HitDataIndexName::ULTIMATE_MOVE_LOSE)) {
         fighter_.OnGetHit(*lose, glm::vec3(0.0f));
     }

@@ -1,5 +1,6 @@
 #include "game/content/battle/BattleHudPrefab.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -161,42 +162,78 @@ void StarGoal(GameObject& panel, const char* name, const char* caption, float y,
                    engine::TextAnchor::MiddleLeft);
 }
 
-void RoundControl(GameObject& parent, const char* control, const char* caption, glm::vec2 position, float diameter,
-                  Color face) {
+// A caption is shrunk until it fits across its circle with a margin, so long names
+// ("TELEPORT", "COUNTER") stay inside the button in any font.
+constexpr float kCaptionFill = 0.8f;  // of the diameter
+constexpr int kMinCaptionSize = 10;     // canvas units
+
+// A round button anchored to a bottom corner of the screen: {1, 0} the right one, {0, 0} the left.
+engine::Text& CornerControl(GameObject& parent, glm::vec2 corner, const char* control, const char* caption,
+                            glm::vec2 position, float diameter, Color face) {
     GameObject& button =
-        Place(parent, std::string("Btn_") + control, {1.0f, 0.0f}, {0.5f, 0.5f}, position, glm::vec2(diameter));
+        Place(parent, std::string("Btn_") + control, corner, {0.5f, 0.5f}, position, glm::vec2(diameter));
     Picture(button, HudArt::Disc(), face);
     GameObject& rim = UiBuild::Stretched(button, "Rim");
     Picture(rim, HudArt::Ring(), Color::FromBytes(255, 255, 255, 130)).SetRaycastTarget(false);
     engine::Text& label = UiBuild::Label(button, "Caption", caption, diameter > 100.0f ? 26 : 17,
                                          {diameter, diameter}, glm::vec2(0.0f));
     label.SetFontStyle(engine::FontStyle::Bold);
+    label.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    while (label.fontSize() > kMinCaptionSize && label.preferredWidth() > diameter * kCaptionFill) {
+        label.SetFontSize(label.fontSize() - 1);
+    }
     Outlined(label, Color::Black(), 1.5f);
     button.AddComponent<VirtualButton>()->SetControl(control);
+    return label;
+}
+
+engine::Text& RoundControl(GameObject& parent, const char* control, const char* caption, glm::vec2 position,
+                           float diameter, Color face) {
+    return CornerControl(parent, {1.0f, 0.0f}, control, caption, position, diameter, face);
+}
+
+engine::Text& LeftControl(GameObject& parent, const char* control, const char* caption, glm::vec2 position,
+                          float diameter, Color face) {
+    return CornerControl(parent, {0.0f, 0.0f}, control, caption, position, diameter, face);
 }
 
 OnScreenControls* Controls(GameObject& canvas) {
     GameObject& root = UiBuild::Stretched(canvas, "OnScreenControls");
     engine::CanvasGroup* group = root.AddComponent<engine::CanvasGroup>();
 
-    GameObject& stick = Place(root, "Stick", {0.0f, 0.0f}, {0.5f, 0.5f}, {170.0f, 160.0f}, glm::vec2(230.0f));
+    // Everything sits in one row along the floor, under the fighters' feet: with the camera
+    // zoomed out the ground line is about 120 canvas units above the bottom edge, so a fighter
+    // standing or flying anywhere is never behind a control. The left thumb has the stick and
+    // the moves that charge or travel, the right thumb the attack and the quick answers.
+    GameObject& stick = Place(root, "Stick", {0.0f, 0.0f}, {0.5f, 0.5f}, {88.0f, 62.0f}, glm::vec2(112.0f));
     Picture(stick, HudArt::Disc(), Color::FromBytes(20, 24, 44, 110));
     GameObject& stickRim = UiBuild::Stretched(stick, "Rim");
     Picture(stickRim, HudArt::Ring(), Color::FromBytes(255, 255, 255, 150)).SetRaycastTarget(false);
-    GameObject& knob = UiBuild::Centered(stick, "Knob", glm::vec2(100.0f), glm::vec2(0.0f));
+    GameObject& knob = UiBuild::Centered(stick, "Knob", glm::vec2(50.0f), glm::vec2(0.0f));
     Picture(knob, HudArt::Disc(), Color::FromBytes(220, 226, 250, 170)).SetRaycastTarget(false);
     VirtualStick* virtualStick = stick.AddComponent<VirtualStick>();
     virtualStick->knob = &RectOf(knob);
 
-    // A fan of buttons around the attack button, in reach of a right thumb.
-    RoundControl(root, "ATK", "ATK", {-130.0f, 130.0f}, 136.0f, kControlAtk);
-    RoundControl(root, "BLOCK", "BLOCK", {-280.0f, 76.0f}, 92.0f, kControlFace);
-    RoundControl(root, "PUNCH", "COUNTER", {-262.0f, 196.0f}, 92.0f, kControlFace);
-    RoundControl(root, "TELEPORT", "TELEPORT", {-180.0f, 290.0f}, 92.0f, kControlFace);
-    RoundControl(root, "KI", "KI", {-62.0f, 300.0f}, 92.0f, kControlSpecial);
-    RoundControl(root, "CHARGE", "CHARGE", {-410.0f, 70.0f}, 92.0f, kControlSpecial);
-    RoundControl(root, "DASK", "DASH", {-392.0f, 188.0f}, 92.0f, kControlSpecial);
-    RoundControl(root, "VORTHA", "BEAM", {-60.0f, 420.0f}, 92.0f, Color::FromBytes(220, 150, 40, 200));
+    constexpr float kRowY = 52.0f;   // centre of the row of small buttons above the bottom edge
+    constexpr float kSmall = 86.0f;  // diameter of a small button
+    constexpr float kPitch = 94.0f;  // from one small button's centre to the next
+    constexpr float kRightStart = -190.0f;
+    constexpr float kLeftStart = 196.0f;
+    RoundControl(root, "ATK", "ATK", {-76.0f, 62.0f}, 112.0f, kControlAtk);
+    engine::Text* row[] = {
+        &RoundControl(root, "BLOCK", "BLOCK", {kRightStart, kRowY}, kSmall, kControlFace),
+        &RoundControl(root, "TELEPORT", "TELEPORT", {kRightStart - kPitch, kRowY}, kSmall, kControlFace),
+        &RoundControl(root, "PUNCH", "COUNTER", {kRightStart - 2.0f * kPitch, kRowY}, kSmall, kControlFace),
+        &RoundControl(root, "KI", "KI", {kRightStart - 3.0f * kPitch, kRowY}, kSmall, kControlSpecial),
+        &LeftControl(root, "CHARGE", "CHARGE", {kLeftStart, kRowY}, kSmall, kControlSpecial),
+        &LeftControl(root, "DASK", "DASH", {kLeftStart + kPitch, kRowY}, kSmall, kControlSpecial),
+        &LeftControl(root, "VORTHA", "BEAM", {kLeftStart + 2.0f * kPitch, kRowY}, kSmall,
+                     Color::FromBytes(220, 150, 40, 200)),
+    };
+    // One caption size along the row, the one the longest name allows, so it reads evenly.
+    int rowSize = row[0]->fontSize();
+    for (const engine::Text* caption : row) rowSize = std::min(rowSize, caption->fontSize());
+    for (engine::Text* caption : row) caption->SetFontSize(rowSize);
 
     OnScreenControls* controls = root.AddComponent<OnScreenControls>();
     controls->group = group;

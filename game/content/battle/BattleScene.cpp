@@ -13,6 +13,7 @@
 #include "game/content/maps/ArenaLayout.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/CameraShake.h"
+#include "game/match/BattleFlags.h"
 #include "game/match/Hub.h"
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
@@ -83,6 +84,8 @@ std::unique_ptr<engine::GameObject> Hud() {
 }  // namespace
 
 void BattleScene::Build(engine::Scene& scene) {
+    // Nothing of the last battle's shared flags reaches this one.
+    BattleFlags::Reset();
     // The controller first: it puts the battle's referee in charge before the HUD's panels wake.
     auto controller = std::make_unique<engine::GameObject>("InGameManager");
     controller->AddComponent<InGameManager>();

@@ -33,6 +33,8 @@ bool SponsorBreakAdvertService::IsShowing() const { return static_cast<bool>(sta
 bool SponsorBreakAdvertService::IsRewardedReady() const { return Available(); }
 
 bool SponsorBreakAdvertService::IsInterstitialReady() const {
+    // Without an advert network nothing forces a break on the player, unless asked to.
+    if (engine::PlayerPrefs::GetInt(kForcedBreaksKey, 0) != 1) return false;
     if (!Available()) return false;
     return !state_->interstitialShown ||
            engine::Time::unscaledTimeAsDouble() - state_->interstitialClosedAt >= kInterstitialReloadSeconds;

@@ -1,7 +1,9 @@
 #include "game/content/boot/BootScenes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -61,7 +63,10 @@ void BootScenes::BuildBootScene(engine::Scene& scene) {
     AddPersistentManager<DataManager>(scene, "DataManager");
     AddPersistentManager<GameManager>(scene, "GameManager");
     scene.CreateObject("init")->AddComponent<init>();
-    scene.CreateObject("BootGameManager")->AddComponent<BootGameManager>();
+    BootGameManager* boot = scene.CreateObject("BootGameManager")->AddComponent<BootGameManager>();
+    boot->initConfig = [](std::function<void()> done) { ConfigDataManager::I()->Init(std::move(done)); };
+    boot->initData = [](std::function<void()> done) { DataManager::I()->Init(std::move(done)); };
+    boot->initGame = [](std::function<void()> done) { GameManager::I()->Init(std::move(done)); };
 }
 
 void BootScenes::BuildMainScene(engine::Scene& scene) {

@@ -10,9 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/core/GlobalData.h"
-#include "game/ui/DialogIndex.h"
+#include "game/data/DialogIndex.h"
 #include "game/ui/DialogManager.h"
-#include "game/ui/ViewIndex.h"
+#include "game/data/ViewIndex.h"
 #include "game/ui/ViewManager.h"
 
 namespace content {

@@ -18,7 +18,7 @@
 #include "game/combat/CheckAtkCollider.h"
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/FighterMoveController2D.h"
-#include "game/combat/HitboxArea.h"
+#include "game/skills/HitboxArea.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
 #include "game/content/fighters/FighterFxPrefabs.h"

@@ -7,7 +7,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "game/content/maps/ArenaLayout.h"
 #include "game/content/maps/ParallaxLayer.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 namespace content {
 

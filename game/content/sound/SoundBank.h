@@ -10,7 +10,7 @@
 #include "game/audio/MenuSoundIndex.h"
 #include "game/audio/MusicIndex.h"
 
-enum class SoundIndex : int;  // game/audio/SoundIndex.h; declared so its users alone rebuild when it changes
+enum class SoundIndex : int;  // game/data/SoundIndex.h; declared so its users alone rebuild when it changes
 
 namespace engine {
 class AudioClip;

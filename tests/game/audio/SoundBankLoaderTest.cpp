@@ -1,4 +1,4 @@
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/content/boot/SoundBankLoader.h"
 
 #include <filesystem>

@@ -76,7 +76,7 @@ TEST(FightEnd, SurvivalOpponentFallsWithoutEndingTheRun) {
     o.mode = GameMode::SURVIVAL;
     FightScene scene(o);
     // The built-in referee says every run has ended; this one keeps the run going.
-    class Ongoing final : public MatchReferee {
+    class Ongoing final : public testing_support::RecordingReferee {
     public:
         GameMode gameMode() const override { return GameMode::SURVIVAL; }
         bool CheckEndSurvivalMode() const override { return false; }

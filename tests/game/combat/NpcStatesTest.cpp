@@ -99,3 +99,33 @@ TEST(NpcStates, TheComputerBeatsAPlayerWhoDoesNothing) {
     EXPECT_EQ(npc.currentState, npc.winState.get());
     EXPECT_EQ(scene.referee().battleEndCount(), 1);
 }
+
+// The training dummy, knocked about or thrown, gets up like any fighter and stands ready again,
+// whether a brain that never decides stands behind it or none at all.
+TEST(NpcStates, TheTrainingDummyRecoversFromEveryHitAndStandsReady) {
+    for (const bool brain : {true, false}) {
+        for (const HitDataIndexName hitName :
+             {HitDataIndexName::ATK_COMBO_1, HitDataIndexName::ATK_COMBO_4, HitDataIndexName::DASH_ATK}) {
+            SCOPED_TRACE(testing::Message() << "hit " << static_cast<int>(hitName) << (brain ? " with" : " without")
+                                            << " a brain");
+            TestGame game;
+            FightScene::Options o = WithBrain();
+            o.npcBrain = brain;
+            o.mode = GameMode::TRANING;
+            o.npcPosition = {60.0f, 150.0f};
+            FightScene scene(o);
+            NpcControl& npc = scene.npc();
+            ASSERT_TRUE(npc.trainingMode);
+            const HitData* hit = scene.player().GetHitData(hitName);
+            ASSERT_NE(hit, nullptr);
+            npc.OnGetHit(*hit, npc.position());
+            EXPECT_NE(npc.stateID(), StateID::IdleStateID);
+            EXPECT_TRUE(game.RunUntil([&] { return npc.stateID() == StateID::IdleStateID; }, 5 * 30))
+                << "still in state " << static_cast<int>(npc.stateID());
+            EXPECT_FALSE(npc.canBeDashAtk);
+            game.Seconds(2.0f);
+            EXPECT_EQ(npc.stateID(), StateID::IdleStateID);
+            EXPECT_EQ(npc.HP(), npc.maxHP);
+        }
+    }
+}

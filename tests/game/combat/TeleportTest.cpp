@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <glm/geometric.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/combat/FighterAnimator.h"
 #include "game/combat/FighterMoveController2D.h"
 #include "game/combat/NpcControl.h"
@@ -87,4 +92,45 @@ TEST(Teleport, AHardHitOpensTheVictimUntilItLands) {
     const float x = npc.position().x;
     game.Frames(3);
     EXPECT_FLOAT_EQ(npc.position().x, x);
+}
+
+// An opponent in a corner leaves most landing directions outside the arena: whatever the draw,
+// the fighter comes back with its whole body inside the walls, the ground and the sky.
+TEST(Teleport, LandsInsideTheArenaWhenTheOpponentStandsInACorner) {
+    struct Corner {
+        glm::vec2 npc;
+        glm::vec2 player;
+    };
+    const Corner corners[] = {
+        {{FightScene::kLeft + 15.0f, FightScene::kGround + 35.0f}, {0.0f, 60.0f}},
+        {{FightScene::kRight - 15.0f, FightScene::kSky - 35.0f}, {0.0f, 200.0f}},
+    };
+    int probes = 0;
+    int clamped = 0;
+    for (const Corner& corner : corners) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            TestGame game(seed);
+            FightScene::Options o;
+            o.npcPosition = corner.npc;
+            o.playerPosition = corner.player;
+            FightScene scene(o);
+            PlayerControl& player = scene.player();
+            NpcControl& npc = scene.npc();
+            player.SetKI(100.0f);
+            npc.canBeDashAtk = true;
+            game.Tap("TELEPORT");
+            ASSERT_TRUE(game.RunUntil([&] { return player.dashState->isAtk; }, 30));
+            const engine::BoxCollider2D& body = *player.bodyTrans->gameObject().GetComponent<engine::BoxCollider2D>();
+            const glm::vec2 half = glm::abs(body.size() * glm::vec2(body.transform().lossyScale())) * 0.5f;
+            const glm::vec3 p = player.position();
+            ++probes;
+            EXPECT_GE(p.x - half.x, FightScene::kLeft - 1e-3f) << "seed " << seed;
+            EXPECT_LE(p.x + half.x, FightScene::kRight + 1e-3f) << "seed " << seed;
+            EXPECT_GE(p.y - half.y, FightScene::kGround - 1e-3f) << "seed " << seed;
+            EXPECT_LE(p.y + half.y, FightScene::kSky + 1e-3f) << "seed " << seed;
+            if (glm::length(glm::vec2(p - npc.position())) < 20.0f - 1e-3f) ++clamped;
+        }
+    }
+    // The corner really pushed landings back (the probe is not vacuous).
+    EXPECT_GT(clamped, probes / 4);
 }

@@ -1,8 +1,10 @@
 #include "game/core/BootGameManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -174,6 +176,29 @@ TEST(Boot, TheChainReachesTheMainMenuAndRunsTheFirstRunOnce) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("LASTDAY"), "10101010");
     EXPECT_EQ(game.log().Count(engine::LogLevel::Error, ""), 0);
     EXPECT_EQ(game.log().Count(engine::LogLevel::Warning, ""), 0);
+}
+
+// The loaders run one after the other, each started by the completion of the one before; a
+// loader nobody installed is named in an error and skipped, so the boot still goes on.
+TEST(Boot, TheLoadersRunInTurnAndAMissingOneIsSkippedWithAnError) {
+    testing_support::TestGame game;
+    std::vector<std::string> order;
+    std::function<void()> finishTables;
+    auto* boot = GameObject::Create("BootGameManager")->AddComponent<BootGameManager>();
+    boot->initConfig = [&](std::function<void()> done) {
+        order.push_back("tables");
+        finishTables = std::move(done);
+    };
+    boot->initGame = [&](std::function<void()> done) {
+        order.push_back("rules");
+        done();
+    };
+    game.Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"tables"})) << "the profile waits for the tables";
+    finishTables();
+    EXPECT_EQ(order, (std::vector<std::string>{"tables", "rules"}));
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "no loader for the player profile"), 1);
+    EXPECT_TRUE(game.log().Contains("boot: data tables, profile and match rules are ready"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/audio/SoundIndex.h"
+#include "game/data/SoundIndex.h"
 #include "game/data/CharacterInfo.h"
 
 #include <filesystem>

@@ -184,3 +184,16 @@ TEST(RecordReader, CurrencyNamesRoundTrip) {
     EXPECT_EQ(CurrencyTypeName(CurrencyType::COMMING_SOON), "COMMING_SOON");
     EXPECT_FALSE(CurrencyTypeFromName("zenie").has_value());
 }
+
+TEST(RecordReader, AFighterMayCarryADisplayNameAndShowsItsNameOtherwise) {
+    json row = Sample<ConfigFighterRecord>::Row();
+    EXPECT_EQ(row.get<ConfigFighterRecord>().DisplayName(), "Tavren Hale");
+    row["name"] = "Boss15";
+    row["display_name"] = "Ulvar Frostcrown";
+    const ConfigFighterRecord named = row.get<ConfigFighterRecord>();
+    EXPECT_EQ(named.name, "Boss15");
+    EXPECT_EQ(named.DisplayName(), "Ulvar Frostcrown");
+    row["display_name"] = 15;
+    EXPECT_NE(ReadError<ConfigFighterRecord>(row).find("field \"display_name\""), std::string::npos)
+        << ReadError<ConfigFighterRecord>(row);
+}

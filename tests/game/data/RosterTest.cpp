@@ -101,6 +101,22 @@ TEST(Roster, RewardFightersArePlayableAndNotGivenAwayByTheAdvertTotal) {
     }
 }
 
+// What players read in the HUD and the lists is a name, never an internal label like "Boss15";
+// the gift fighter keeps its internal name, which the gift and saved profiles look it up by.
+TEST(Roster, EveryShownNameIsARealNameAndTheGiftKeepsItsInternalOne) {
+    std::set<std::string> shown;
+    for (const ConfigFighterRecord& fighter : Roster()) {
+        const std::string& name = fighter.DisplayName();
+        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](unsigned char c) {
+            return std::isalpha(c) || c == ' ' || c == '\'' || c == '-';
+        })) << "slot shows \"" << name << "\"";
+        EXPECT_TRUE(shown.insert(name).second) << "shown name used twice: " << name;
+    }
+    const ConfigFighterRecord& gift = Slot(35);
+    EXPECT_EQ(gift.name, kGiftFighterName);
+    EXPECT_NE(gift.DisplayName(), gift.name);
+}
+
 TEST(Roster, AdvertTotalFightersNeedAtLeastOneAdvert) {
     for (const ConfigFighterRecord& fighter : Roster()) {
         if (fighter.price_type == CurrencyType::ADS) {

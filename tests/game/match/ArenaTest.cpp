@@ -13,7 +13,7 @@
 #include "game/content/maps/ParallaxLayer.h"
 #include "game/data/ConfigBattleMap.h"
 #include "game/data/ConfigDataManager.h"
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/save/DataManager.h"
 #include "game/match/GameManager.h"
@@ -71,7 +74,18 @@ TEST_F(BattleFlow, TheContinueCountdownShowsTheDeclineLateThenFallsToTheResult) 
     battle.game().Seconds(0.5f);
     EXPECT_TRUE(view.Btn_nothanks->activeSelf());
     EXPECT_NE(BattleWorld::CurrentView(), ViewIndex::RewardView);
-    EXPECT_TRUE(battle.game().RunUntil([] { return BattleWorld::CurrentView() == ViewIndex::RewardView; }, 4 * 30));
+    // Down to 0 and no further: the figure never jumps back up while the offer walks out.
+    std::string last = view.txt_sec->text();
+    const bool reachedResult = battle.game().RunUntil([&] {
+        const std::string now = view.txt_sec->text();
+        EXPECT_LE(std::stoi(now), std::stoi(last)) << "after " << last;
+        last = now;
+        return BattleWorld::CurrentView() == ViewIndex::RewardView;
+    }, 4 * 30);
+    EXPECT_TRUE(reachedResult);
+    battle.game().Seconds(1.0f);
+    EXPECT_EQ(view.txt_sec->text(), "0");
+    EXPECT_FLOAT_EQ(view.LoadingImage->fillAmount(), 0.0f);
 }
 
 TEST_F(BattleFlow, AContinueWithoutEnoughZeniSaysSoAndTheCountdownGoesOn) {

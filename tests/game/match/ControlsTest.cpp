@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/VirtualInput.h"
@@ -8,15 +11,27 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/render/Camera.h"
+#include "game/combat/BaseCharacter.h"
+#include "game/match/GameManager.h"
+#include "game/match/InGameBanners.h"
+#include "game/match/InGameManager.h"
 #include "game/content/battle/BattleHudPrefab.h"
 #include "game/match/OnScreenControls.h"
 #include "game/match/VirtualStick.h"
+#include "support/BattleWorld.h"
+#include "support/FightScene.h"
 #include "support/TestGame.h"
 
 namespace {
 
 using engine::VirtualInput;
+using testing_support::FightScene;
+
+// Every on-screen button, by the control it holds.
+const char* const kButtons[] = {"ATK", "BLOCK", "KI", "CHARGE", "TELEPORT", "PUNCH", "DASK", "VORTHA"};
 
 class OnScreenControlsTest : public ::testing::Test {
 protected:
@@ -44,7 +59,6 @@ protected:
 
 TEST_F(OnScreenControlsTest, EachButtonHoldsItsControlWhileAFingerIsOnIt) {
     BuildHud();
-    const char* kButtons[] = {"ATK", "BLOCK", "KI", "CHARGE", "TELEPORT", "PUNCH", "DASK", "VORTHA"};
     for (const char* control : kButtons) {
         const std::string path = std::string("InGameGUI/OnScreenControls/Btn_") + control;
         const glm::vec2 at = ScreenAt(path.c_str());
@@ -119,6 +133,77 @@ TEST_F(OnScreenControlsTest, TheControlsFollowTheHandsInUse) {
     VirtualInput::SetButton(engine::InputSource::Controller, "BLOCK", true);
     game.Seconds(OnScreenControls::kFadeSeconds + 0.1f);
     EXPECT_EQ(group->alpha(), 0.0f);
+}
+
+TEST_F(OnScreenControlsTest, EveryCaptionFitsInsideItsCircle) {
+    BuildHud();
+    for (const char* control : kButtons) {
+        const std::string path = std::string("InGameGUI/OnScreenControls/Btn_") + control;
+        engine::GameObject* button = engine::UiTestDriver::FindByPath(path);
+        ASSERT_NE(button, nullptr) << path;
+        const float diameter = static_cast<engine::RectTransform&>(button->transform()).rect().width;
+        const auto* caption = engine::UiTestDriver::FindByPath(path + "/Caption")->GetComponent<engine::Text>();
+        ASSERT_NE(caption, nullptr) << path;
+        // The widest line of a round button is narrower than its diameter; leave a margin.
+        EXPECT_LE(caption->preferredWidth(), 0.8f * diameter) << caption->text();
+        EXPECT_LE(caption->preferredHeight(), 0.5f * diameter) << caption->text();
+        EXPECT_GE(caption->fontSize(), 10) << caption->text() << " too small to read";
+    }
+}
+
+// A desktop player who clicked once is not left with buttons over the fight: without a press
+// for a few seconds they fade; a finger resting on the stick keeps them; a touch brings them back.
+TEST_F(OnScreenControlsTest, TheyFadeAfterAFewSecondsWithoutAPress) {
+    BuildHud();
+    engine::CanvasGroup* group = controls->group.Get();
+    const glm::vec2 atk = ScreenAt("InGameGUI/OnScreenControls/Btn_ATK");
+    engine::EventSystem::ClickAt(atk);
+    game.Seconds(OnScreenControls::kIdleHideSeconds - 0.5f);
+    EXPECT_EQ(group->alpha(), 1.0f);
+    game.Seconds(0.5f + OnScreenControls::kFadeSeconds + 0.1f);
+    EXPECT_EQ(group->alpha(), 0.0f);
+
+    const glm::vec2 stick = ScreenAt("InGameGUI/OnScreenControls/Stick");
+    engine::EventSystem::PointerDown(3, stick);
+    game.Seconds(OnScreenControls::kIdleHideSeconds + 1.0f);
+    EXPECT_EQ(group->alpha(), 1.0f) << "a finger held on the stick is input";
+    engine::EventSystem::PointerUp(3, stick);
+    game.Seconds(OnScreenControls::kIdleHideSeconds + OnScreenControls::kFadeSeconds + 0.1f);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    engine::EventSystem::ClickAt(atk);
+    game.Frames(1);
+    EXPECT_TRUE(VirtualInput::GetButtonDown("ATK"));
+    game.Seconds(OnScreenControls::kFadeSeconds + 0.1f);
+    EXPECT_EQ(group->alpha(), 1.0f);
+}
+
+// In a real battle the stick and every button lie below the ground line the camera shows, so a
+// fighter standing anywhere on the ground, or flying, is never behind them.
+TEST(OnScreenControlsLayout, TheControlsStayUnderTheFightersFeet) {
+    match_test::BattleWorld battle;
+    ASSERT_TRUE(battle.BootToMainScene());
+    engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
+    GameManager::I()->gameMode = GameMode::VERSUS;
+    ASSERT_TRUE(battle.LoadBattle());
+    ASSERT_TRUE(battle.game().RunUntil([] { return InGameManager::Current()->fightStarted(); }));
+    battle.game().Seconds(1.0f);  // the camera settles on the fighters
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const BaseCharacter& p2 = *InGameManager::Current()->npcP2.Get();
+    const float ground = engine::Canvas::ScreenToCanvas(glm::vec2(camera->WorldToScreenPoint(
+                                                            glm::vec3(p2.position().x, FightScene::kGround, 0.0f))))
+                             .y;
+    ASSERT_GT(ground, 0.0f);
+    std::vector<std::string> paths{"InGameGUI/OnScreenControls/Stick"};
+    for (const char* control : kButtons) paths.push_back(std::string("InGameGUI/OnScreenControls/Btn_") + control);
+    for (const std::string& path : paths) {
+        engine::GameObject* element = engine::UiTestDriver::FindByPath(path);
+        ASSERT_NE(element, nullptr) << path;
+        const auto corners = static_cast<engine::RectTransform&>(element->transform()).GetWorldCorners();
+        EXPECT_LE(corners[1].y, ground) << path << " reaches above the ground line";
+        EXPECT_GE(corners[0].y, 0.0f) << path;
+        EXPECT_LE(corners[2].x, engine::Canvas::kReferenceWidth) << path;
+    }
 }
 
 TEST_F(OnScreenControlsTest, TheSettingKeepsThemOnOrOff) {

@@ -8,7 +8,9 @@
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"
+#include "engine/ui/Text.h"
 #include "game/match/HelpView.h"
+#include "game/match/Hub.h"
 #include "game/ui/DialogManager.h"
 #include "support/BattleWorld.h"
 
@@ -74,3 +76,17 @@ TEST(Opening, TheFirstFightStopsForTheHelpPageOnce) {
 }
 
 }  // namespace
+
+// The HUD shows the gift fighter of slot 35 under its real name, not the internal one.
+TEST(Opening, TheHudShowsEachFighterByItsDisplayName) {
+    match_test::BattleWorld battle;
+    ASSERT_TRUE(battle.BootToMainScene());
+    engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
+    GameManager::I()->gameMode = GameMode::VERSUS;
+    GameManager::I()->npc = 35;
+    ASSERT_TRUE(battle.LoadBattle());
+    SecondsToControl(battle);
+    const Hub& panel = *InGameGUI::Current()->p2Hub;
+    EXPECT_EQ(panel.nameText(), "Ulvar Frostcrown");
+    EXPECT_EQ(panel.Name_Chrt->text(), "Ulvar Frostcrown");
+}

@@ -57,7 +57,19 @@ TEST_F(SponsorBreakTest, ASpeedSetDuringTheBreakIsKept) {
     engine::Time::SetTimeScale(1.0f);
 }
 
+// The desktop has no advert network: pause, claim and leaving a fight never run a forced break,
+// while a rewarded break stays on offer.
+TEST_F(SponsorBreakTest, NoForcedBreakUnlessTurnedOn) {
+    EXPECT_FALSE(adverts.IsInterstitialReady());
+    adverts.ShowInterstitial();
+    EXPECT_EQ(Overlay(), nullptr);
+    game.Frames(static_cast<int>(SponsorBreakAdvertService::kInterstitialReloadSeconds * 30) + 5);
+    EXPECT_FALSE(adverts.IsInterstitialReady());
+    EXPECT_TRUE(adverts.IsRewardedReady());
+}
+
 TEST_F(SponsorBreakTest, AnInterstitialPaysNothingAndNeedsTimeToReload) {
+    engine::PlayerPrefs::SetInt(SponsorBreakAdvertService::kForcedBreaksKey, 1);
     ASSERT_TRUE(adverts.IsInterstitialReady());
     adverts.ShowInterstitial();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);  // the game goes on behind an interstitial
@@ -71,6 +83,7 @@ TEST_F(SponsorBreakTest, AnInterstitialPaysNothingAndNeedsTimeToReload) {
 }
 
 TEST_F(SponsorBreakTest, TheSettingMakesAdvertsUnavailable) {
+    engine::PlayerPrefs::SetInt(SponsorBreakAdvertService::kForcedBreaksKey, 1);
     engine::PlayerPrefs::SetInt(SponsorBreakAdvertService::kAdvertsOffKey, 1);
     EXPECT_FALSE(adverts.IsRewardedReady());
     EXPECT_FALSE(adverts.IsInterstitialReady());

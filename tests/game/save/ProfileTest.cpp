@@ -213,6 +213,15 @@ TEST_F(ProfileTest, AdvertsUnlockEveryFighterTheyPayForAndSayItOnce) {
     EXPECT_FALSE(PlayerPrefs::HasKey(DataManager::kSaveKey));
 }
 
+TEST_F(ProfileTest, WithoutMenusTheUnlockMessageGoesToTheLog) {
+    Data().Init(nullptr);
+    Data().saveData.SetTotalAdsWatched(2);
+    Data().ViewRewaredAds();
+    EXPECT_EQ(Data().saveData.unlockCharacter(), (Names{"Aster", "Doran", "Evrin", "Fessa"}));
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Info, DataManager::kAdvertUnlockMessage), 1);
+    EXPECT_FALSE(DialogManager::IsInstanceValid()) << "no bare dialog manager is made to show it";
+}
+
 TEST_F(ProfileTest, SwitchesAreOnUntilTurnedOff) {
     EXPECT_TRUE(Data().isMusicOn());
     EXPECT_TRUE(Data().isSoundOn());

@@ -1,6 +1,6 @@
 #include "game/combat/states/npc/NPCAtkComboState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 
 NPCAtkComboState::NPCAtkComboState(NpcControl& parent, int comboIndex)
@@ -19,6 +19,6 @@ void NPCAtkComboState::CheckNextState() {
     if (_runStateTime > stateData.changeTime && !isAiThinking) {
         // Marked first: the brain may chain into another step right away.
         isAiThinking = true;
-        if (AIControl* brain = _parent->aiControl.Get()) brain->AtkComboThinking(_comboIndex, _isHitOP, _isHitBlock);
+        if (FighterBrain* brain = _parent->aiControl.Get()) brain->AtkComboThinking(_comboIndex, _isHitOP, _isHitBlock);
     }
 }

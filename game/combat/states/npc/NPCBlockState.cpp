@@ -1,8 +1,8 @@
 #include "game/combat/states/npc/NPCBlockState.h"
 
 #include "engine/core/Time.h"
-#include "game/ai/AIControl.h"
-#include "game/audio/SoundIndex.h"
+#include "game/combat/FighterBrain.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/NpcControl.h"
 
@@ -18,12 +18,12 @@ void NPCBlockState::ExcuseState() { blockTime -= engine::Time::deltaTime(); }
 void NPCBlockState::ReloadState(const ReloadStateParam* reloadData) {
     (void)reloadData;
     _parent->ForceFacingEnemy();
-    if (AIControl* brain = _parent->aiControl.Get()) brain->BlockStateThinking();
+    if (FighterBrain* brain = _parent->aiControl.Get()) brain->BlockStateThinking();
 }
 
 void NPCBlockState::CheckNextState() {
     if (blockTime < 0.0f) {
-        if (AIControl* brain = _parent->aiControl.Get()) brain->EndCurrentTask();
+        if (FighterBrain* brain = _parent->aiControl.Get()) brain->EndCurrentTask();
     }
 }
 

@@ -1,13 +1,13 @@
 #include "game/combat/states/npc/NPCChargeEnergyState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 #include "game/effects/FighterEffectSpam.h"
 
 NPCChargeEnergyState::NPCChargeEnergyState(NpcControl& parent) : ChargeEnergyStateBase(parent), _parent(&parent) {}
 
 void NPCChargeEnergyState::CheckNextState() {
-    if (AIControl* brain = _parent->aiControl.Get()) brain->ChargeEnergyStateThinking(isMaxKi);
+    if (FighterBrain* brain = _parent->aiControl.Get()) brain->ChargeEnergyStateThinking(isMaxKi);
 }
 
 float NPCChargeEnergyState::KiCap() const { return _parent->currentPowerData().maxKI; }

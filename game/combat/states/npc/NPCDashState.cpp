@@ -1,12 +1,12 @@
 #include "game/combat/states/npc/NPCDashState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 
 NPCDashState::NPCDashState(NpcControl& parent) : DashStateBase(parent), _parent(&parent) {}
 
 void NPCDashState::CheckNextState() {
-    AIControl* brain = _parent->aiControl.Get();
+    FighterBrain* brain = _parent->aiControl.Get();
     if (!brain) return;
     if (_runStateTime > stateData.endTime) {
         brain->EndCurrentTask();

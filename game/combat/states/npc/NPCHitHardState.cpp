@@ -1,6 +1,6 @@
 #include "game/combat/states/npc/NPCHitHardState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 
 namespace {
@@ -15,13 +15,18 @@ NPCHitHardState::NPCHitHardState(NpcControl& parent)
 
 void NPCHitHardState::EnterState() {
     HitHardStateBase::EnterState();
-    if (AIControl* brain = _parent->aiControl.Get()) brain->ForceStopTask();
+    if (FighterBrain* brain = _parent->aiControl.Get()) brain->ForceStopTask();
 }
 
 void NPCHitHardState::CheckNextState() {
     if (_parent->isDead()) {
         _parent->ChangeState(_parent->deadState.get());
     } else if (_runStateTime > hitData.stunTime) {
-        if (AIControl* brain = _parent->aiControl.Get()) brain->EndCurrentTask();
+        if (FighterBrain* brain = _parent->aiControl.Get()) {
+            brain->EndCurrentTask();
+        } else {
+            // A dummy without a brain gets up by itself instead of hanging in its hit pose.
+            _parent->ChangeState(_parent->idleState.get());
+        }
     }
 }

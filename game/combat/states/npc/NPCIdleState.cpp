@@ -1,6 +1,6 @@
 #include "game/combat/states/npc/NPCIdleState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/NpcControl.h"
 
@@ -11,5 +11,5 @@ void NPCIdleState::EnterState() { _parent->PlayAnimation(AnimationIndex::IDLE); 
 void NPCIdleState::ExcuseState() { _parent->UpdateFacingEnemy(); }
 
 void NPCIdleState::CheckNextState() {
-    if (AIControl* brain = _parent->aiControl.Get()) brain->IdleStateThinking();
+    if (FighterBrain* brain = _parent->aiControl.Get()) brain->IdleStateThinking();
 }

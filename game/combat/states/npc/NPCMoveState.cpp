@@ -1,6 +1,6 @@
 #include "game/combat/states/npc/NPCMoveState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 
 namespace {
@@ -17,5 +17,5 @@ void NPCMoveState::EnterState() {}
 void NPCMoveState::ExcuseState() { MoveToward(moveDirection); }
 
 void NPCMoveState::CheckNextState() {
-    if (AIControl* brain = _parent->aiControl.Get()) brain->MoveStateThinking();
+    if (FighterBrain* brain = _parent->aiControl.Get()) brain->MoveStateThinking();
 }

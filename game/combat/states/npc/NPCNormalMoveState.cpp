@@ -1,13 +1,13 @@
 #include "game/combat/states/npc/NPCNormalMoveState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 
 NPCNormalMoveState::NPCNormalMoveState(NpcControl& parent) : NormalMoveStateBase(parent), _parent(&parent) {}
 
 void NPCNormalMoveState::CheckNextState() {
     if (_runStateTime > stateData.endTime) {
-        if (AIControl* brain = _parent->aiControl.Get()) brain->NormalMoveThinging();
+        if (FighterBrain* brain = _parent->aiControl.Get()) brain->NormalMoveThinging();
     }
 }
 

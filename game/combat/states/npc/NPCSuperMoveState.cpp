@@ -1,12 +1,12 @@
 #include "game/combat/states/npc/NPCSuperMoveState.h"
 
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 
 NPCSuperMoveState::NPCSuperMoveState(NpcControl& parent) : SuperMoveStateBase(parent), _parent(&parent) {}
 
 void NPCSuperMoveState::CheckNextState() {
-    AIControl* brain = _parent->aiControl.Get();
+    FighterBrain* brain = _parent->aiControl.Get();
     if (!brain) return;
     if (_isHitOP) {
         if (_runStateTime > stateData.endAtkTime) brain->StrongAtkThinging();

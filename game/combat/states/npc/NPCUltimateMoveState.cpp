@@ -2,10 +2,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/ai/AIControl.h"
+#include "game/combat/FighterBrain.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/states/SuperSkillReloadParam.h"
-#include "game/match/InGameGUI.h"
+#include "game/combat/FightHud.h"
 
 NPCUltimateMoveState::NPCUltimateMoveState(NpcControl& parent) : UltimateMoveStateBase(parent), _parent(&parent) {}
 
@@ -49,6 +49,6 @@ void NPCUltimateMoveState::CheckNextState() {
 
 void NPCUltimateMoveState::ExitState() {
     _parent->canBeDashAtk = false;
-    if (AIControl* brain = _parent->aiControl.Get()) brain->CompleteTask();
+    if (FighterBrain* brain = _parent->aiControl.Get()) brain->CompleteTask();
     ReturnKeptObjects();
 }

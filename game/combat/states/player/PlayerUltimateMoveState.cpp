@@ -1,26 +1,17 @@
 #include "game/combat/states/player/PlayerUltimateMoveState.h"
 
 #include "engine/core/Time.h"
-#include "engine/services/Services.h"
+#include "game/audio/Vibration.h"
 #include "game/combat/PlayerControl.h"
 #include "game/combat/states/SuperSkillReloadParam.h"
-#include "game/save/DataManager.h"
-#include "game/match/InGameGUI.h"
-
-namespace {
-
-// The rumble that runs through the whole move.
-constexpr int kVibrationMilliseconds = 10000;
-constexpr int kVibrationAmplitude = 5;
-
-}  // namespace
+#include "game/combat/FightHud.h"
 
 PlayerUltimateMoveState::PlayerUltimateMoveState(PlayerControl& parent) : UltimateMoveStateBase(parent), _parent(&parent) {}
 
 void PlayerUltimateMoveState::EnterState() {
     _parent->ForceFacingEnemy();
     BeginMove(glm::vec3(_parent->GetOpDirection(), 0.0f));
-    if (DataManager::I()->isVibrateOn()) engine::Services::Haptics().Vibrate(kVibrationMilliseconds, kVibrationAmplitude);
+    Vibration::UltimateMoveStart();
 }
 
 void PlayerUltimateMoveState::ReloadState(const ReloadStateParam* reloadData) {
@@ -32,7 +23,7 @@ void PlayerUltimateMoveState::ReloadState(const ReloadStateParam* reloadData) {
         _parent->ChangeState(_parent->idleState.get());
     } else if (beam->isHitSuperSkill) {
         hitUltimateMove = true;
-        if (InGameGUI* gui = InGameGUI::Current()) gui->ShowPushButton(true);
+        if (FightHud* gui = FightHud::Current()) gui->ShowPushButton(true);
     }
 }
 
@@ -60,8 +51,8 @@ void PlayerUltimateMoveState::ExitState() {
     _parent->canBeDashAtk = false;
     // A struggle cut short by a hit would otherwise leave the push button on screen.
     if (hitUltimateMove) {
-        if (InGameGUI* gui = InGameGUI::Current()) gui->ShowPushButton(false);
+        if (FightHud* gui = FightHud::Current()) gui->ShowPushButton(false);
     }
     ReturnKeptObjects();
-    engine::Services::Haptics().Cancel();
+    Vibration::CancelAll();
 }

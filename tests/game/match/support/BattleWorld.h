@@ -12,6 +12,7 @@
 #include "game/content/GameContent.h"
 #include "game/core/SceneIndex.h"
 #include "game/combat/BaseCharacter.h"
+#include "game/match/BattleFlags.h"
 #include "game/match/GameManager.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"
@@ -29,11 +30,7 @@ public:
         adverts_ = adverts.get();
         engine::Services::SetAdverts(std::move(adverts));
         // The fight's shared flags start as a fresh run has them.
-        InGameGUI::PauseTime = false;
-        InGameGUI::EndTIme = false;
-        InGameGUI::star3minute = false;
-        InGameManager::star80hp = false;
-        InGameManager::SerNewEnemy = true;
+        BattleFlags::Reset();
         content::InstallGame(game_.world());
     }
     ~BattleWorld() { engine::Services::ResetToDefaults(); }

@@ -8,7 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/pool/PoolManager.h"
 #include "engine/resources/Resources.h"
-#include "game/combat/HitboxArea.h"
+#include "game/skills/HitboxArea.h"
 #include "game/content/skills/SkillPrefabs.h"
 #include "game/data/GameConfig.h"
 #include "game/effects/FighterEffectSpam.h"

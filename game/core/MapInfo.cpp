@@ -1,4 +1,4 @@
-#include "game/match/MapInfo.h"
+#include "game/core/MapInfo.h"
 
 #include "engine/core/GameObject.h"
 

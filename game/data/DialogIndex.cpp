@@ -1,4 +1,4 @@
-#include "game/ui/DialogIndex.h"
+#include "game/data/DialogIndex.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/ui/ViewIndex.h"
+#include "game/data/ViewIndex.h"
 
 #include <array>
 #include <utility>
