@@ -425,8 +425,9 @@ SoundDef ReadSound(const json& j, const std::string& path, const std::string& gr
         for (const auto& [key, value] : instruments->items()) {
             InstrumentDef own = ReadInstrument(key, value, f.Path("instruments") + "." + key);
             // A sound's own instrument of a shared name replaces the shared one for that sound.
+            const std::string& name = key;  // a structured binding cannot be captured before C++20's clang 16
             const auto same = std::find_if(def.instruments.begin(), def.instruments.end(),
-                                           [&](const InstrumentDef& i) { return i.name == key; });
+                                           [&](const InstrumentDef& i) { return i.name == name; });
             if (same != def.instruments.end()) {
                 *same = std::move(own);
             } else {

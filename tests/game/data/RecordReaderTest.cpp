@@ -194,6 +194,6 @@ TEST(RecordReader, AFighterMayCarryADisplayNameAndShowsItsNameOtherwise) {
     EXPECT_EQ(named.name, "Boss15");
     EXPECT_EQ(named.DisplayName(), "Ulvar Frostcrown");
     row["display_name"] = 15;
-    EXPECT_NE(ReadError<ConfigFighterRecord>(row).find("field \"display_name\""), std::string::npos)
+    EXPECT_NE(ReadError<ConfigFighterRecord>(row).find("display_name: expected a string"), std::string::npos)
         << ReadError<ConfigFighterRecord>(row);
 }
