@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/JsonRead.h"
-#include "game/data/ConfigDataManager.h"
+#include "engine/resources/JsonReader.h"
 #include "game/core/DateTimeHelper.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/save/ProfileNotice.h"
 
 namespace {

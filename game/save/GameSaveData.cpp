@@ -2,21 +2,21 @@
 
 #include <charconv>
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/ConfigDataManager.h"
+#include "engine/resources/JsonReader.h"
 #include "game/core/DateTimeHelper.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/save/EncryptedPreferences.h"
 
 namespace {
 
 constexpr int kFreeSpinAgeYears = -1;  // a last free spin this long ago makes the first one free
 
-void ReadDate(const nlohmann::json& json, std::string_view key, DateTime& out) {
-    if (json.find(key) == json.end()) return;
+void ReadDate(engine::JsonReader& reader, std::string_view key, DateTime& out) {
+    if (!reader.Has(key)) return;
     std::string text;
-    engine::ReadField(json, key, text);
+    reader.Read(key, text);
     const std::optional<DateTime> date = DateTime::ParseIso8601(text);
-    if (!date) engine::json_detail::Fail(key, "\"" + text + "\" is not an ISO 8601 date and time");
+    if (!date) reader.FailAt(key, "\"" + text + "\" is not an ISO 8601 date and time");
     out = *date;
 }
 
@@ -95,55 +95,45 @@ void to_json(nlohmann::json& json, const GameSaveData& data) {
 }
 
 void from_json(const nlohmann::json& json, GameSaveData& data) {
-    if (!json.is_object()) {
-        throw engine::JsonFieldError("expected a JSON object, found " + engine::json_detail::KindName(json));
-    }
+    engine::JsonReader reader = engine::JsonReader::Record(json, "the profile");
     GameSaveData read;
-    engine::ReadOptionalField(json, "codeVersion", read.codeVersion_);
-    engine::ReadOptionalField(json, "unlockCharacter", read.unlockCharacter_);
-    engine::ReadOptionalField(json, "zeni", read.zeni_);
-    engine::ReadOptionalField(json, "diamond", read.diamond_);
-    engine::ReadOptionalField(json, "dayLogin", read.dayLogin_);
-    engine::ReadOptionalField(json, "playedDay_", read.playedDay_);
-    engine::ReadOptionalField(json, "playedDay", read.playedDay_);
-    engine::ReadOptionalField(json, "ratingCounter", read.ratingCounter_);
-    engine::ReadOptionalField(json, "rewardVideoView", read.rewardVideoView_);
-    engine::ReadOptionalField(json, "doubleDailyTaskReward", read.doubleDailyTaskReward_);
-    engine::ReadOptionalField(json, "refreshDailyTaskReward", read.refreshDailyTaskReward_);
-    engine::ReadOptionalField(json, "zorvakAdsWatched", read.zorvakAdsWatched_);
-    engine::ReadOptionalField(json, "futureAdsWatched", read.futureAdsWatched_);
-    engine::ReadOptionalField(json, "zorvak3AdsWatched", read.zorvak3AdsWatched_);
-    engine::ReadOptionalField(json, "blueTarnisAdsWatched", read.blueTarnisAdsWatched_);
-    engine::ReadOptionalField(json, "totalAdsWatched", read.totalAdsWatched_);
-    engine::ReadOptionalField(json, "boostPower", read.boostPower_);
-    engine::ReadOptionalField(json, "boostHp", read.boostHp_);
-    engine::ReadOptionalField(json, "boostKi", read.boostKi_);
-    if (const auto tasks = json.find("dailyTask"); tasks != json.end()) {
-        if (!tasks->is_object())
-            engine::json_detail::Fail("dailyTask",
-                                      "expected an object, found " + engine::json_detail::KindName(*tasks));
-        for (auto it = tasks->begin(); it != tasks->end(); ++it) {
-            const std::string& key = it.key();
+    reader.ReadOptional("codeVersion", read.codeVersion_);
+    reader.ReadOptional("unlockCharacter", read.unlockCharacter_);
+    reader.ReadOptional("zeni", read.zeni_);
+    reader.ReadOptional("diamond", read.diamond_);
+    reader.ReadOptional("dayLogin", read.dayLogin_);
+    reader.ReadOptional("playedDay_", read.playedDay_);
+    reader.ReadOptional("playedDay", read.playedDay_);
+    reader.ReadOptional("ratingCounter", read.ratingCounter_);
+    reader.ReadOptional("rewardVideoView", read.rewardVideoView_);
+    reader.ReadOptional("doubleDailyTaskReward", read.doubleDailyTaskReward_);
+    reader.ReadOptional("refreshDailyTaskReward", read.refreshDailyTaskReward_);
+    reader.ReadOptional("zorvakAdsWatched", read.zorvakAdsWatched_);
+    reader.ReadOptional("futureAdsWatched", read.futureAdsWatched_);
+    reader.ReadOptional("zorvak3AdsWatched", read.zorvak3AdsWatched_);
+    reader.ReadOptional("blueTarnisAdsWatched", read.blueTarnisAdsWatched_);
+    reader.ReadOptional("totalAdsWatched", read.totalAdsWatched_);
+    reader.ReadOptional("boostPower", read.boostPower_);
+    reader.ReadOptional("boostHp", read.boostHp_);
+    reader.ReadOptional("boostKi", read.boostKi_);
+    if (auto tasks = reader.OptionalField("dailyTask")) {
+        for (const auto& [key, task] : tasks->Members()) {
             int id = 0;
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
             if (error != std::errc() || end != key.data() + key.size()) {
-                engine::json_detail::Fail("dailyTask", "\"" + key + "\" is not a task id");
+                tasks->Fail("\"" + key + "\" is not a task id");
             }
-            try {
-                read.dailyTask_[id] = it->get<DailyTaskData>();
-            } catch (const engine::JsonFieldError& e) {
-                throw engine::JsonFieldError("dailyTask." + key + "." + e.what());
-            }
+            read.dailyTask_[id] = task.Get<DailyTaskData>();
         }
     }
     int difficult = static_cast<int>(read.gameDifficult_);
-    engine::ReadOptionalField(json, "gameDifficult", difficult);
+    reader.ReadOptional("gameDifficult", difficult);
     if (difficult < 0 || difficult >= kGameDifficultCount) {
-        engine::json_detail::Fail("gameDifficult", std::to_string(difficult) + " is not a difficulty (0..3)");
+        reader.FailAt("gameDifficult", std::to_string(difficult) + " is not a difficulty (0..3)");
     }
     read.gameDifficult_ = static_cast<GameDifficult>(difficult);
-    engine::ReadOptionalField(json, "lastHeroChoose", read.lastHeroChoose_);
-    ReadDate(json, "lastLogin", read.lastLogin_);
-    ReadDate(json, "lastFreeCasino", read.lastFreeCasino_);
+    reader.ReadOptional("lastHeroChoose", read.lastHeroChoose_);
+    ReadDate(reader, "lastLogin", read.lastLogin_);
+    ReadDate(reader, "lastFreeCasino", read.lastFreeCasino_);
     data = std::move(read);
 }
