@@ -12,7 +12,7 @@
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "game/content/portraits/FighterPortraits.h"
+#include "game/content/UnseenPictures.h"
 #include "game/sim/SimRunner.h"
 
 namespace {
@@ -26,7 +26,7 @@ void Fight(benchmark::State& state, int maxFrames) {
     engine::DataDirectory::SetRoot(dir);
     engine::PlayerPrefs::ResetForTests();
     engine::Resources::SetContentRoot(AURA_TEST_CONTENT_DIR);
-    content::FighterPortraits::SetUnseen(true);
+    content::UnseenPictures::Set(true);
     content::SimFightSetup setup;
     setup.match.player = 0;
     setup.match.npc = 3;
@@ -49,7 +49,7 @@ void Fight(benchmark::State& state, int maxFrames) {
         frames = fight.result.frames;
     }
     state.counters["fight_frames"] = frames;
-    content::FighterPortraits::SetUnseen(false);
+    content::UnseenPictures::Set(false);
 }
 
 void BM_SimFightSetUp(benchmark::State& state) { Fight(state, 1); }

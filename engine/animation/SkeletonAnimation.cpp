@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/animation/SkeletonLoader.h"
+#include "engine/animation/SkeletonCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -41,7 +41,7 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) {
 
 std::shared_ptr<const SkeletonData> SkeletonAnimation::LoadData(std::string_view path) {
     if (std::shared_ptr<SkeletonData> cached = Resources::Find<SkeletonData>(path)) return cached;
-    const SkeletonLoadResult loaded = SkeletonLoader::LoadFile(Resources::contentRoot() / (std::string(path) + ".json"));
+    const SkeletonLoadResult loaded = SkeletonCache::LoadFile(Resources::contentRoot() / (std::string(path) + ".json"));
     if (!loaded.data) {
         Log::Error(loaded.error);
         return nullptr;

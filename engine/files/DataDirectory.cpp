@@ -166,11 +166,17 @@ FileReadResult DataDirectory::ReadAll(const fs::path& path) {
         result.error = Failure("read", target, errno);
         return result;
     }
+    // Straight into the result, sized as the file is now; a file that grows meanwhile is read
+    // to its end all the same.
     struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) result.data.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
+    size_t size = 0;
+    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) size = static_cast<size_t>(info.st_size);
+    constexpr size_t kChunk = 65536;
+    result.data.resize(size + kChunk);
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (got == result.data.size()) result.data.resize(got + kChunk);
+        const ssize_t n = ::read(fd.get(), result.data.data() + got, result.data.size() - got);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -178,8 +184,9 @@ FileReadResult DataDirectory::ReadAll(const fs::path& path) {
             result.error = Failure("read", target, errno);
             return result;
         }
-        result.data.append(buffer, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
+    result.data.resize(got);
     result.ok = true;
     return result;
 }

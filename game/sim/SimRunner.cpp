@@ -12,7 +12,7 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
-#include "game/content/portraits/FighterPortraits.h"
+#include "game/content/UnseenPictures.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigFighter.h"
 #include "game/data/CurrencyType.h"
@@ -103,12 +103,8 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         if (options.mode == GameMode::SURVIVAL) setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
     }
 
-    // Nobody sees the fighters' portraits in a headless series: blank ones stand in, made once.
-    struct Unseen {
-        bool was = FighterPortraits::unseen();
-        Unseen() { FighterPortraits::SetUnseen(true); }
-        ~Unseen() { FighterPortraits::SetUnseen(was); }
-    } unseen;
+    // Nobody sees the pictures in a headless series: blank ones of the same sizes stand in.
+    const UnseenPictures::Scope unseen;
     std::vector<SimFightRecord> records;
     const int jobs = std::min(std::max(1, options.jobs), std::max(1, total - 1));
     if (jobs <= 1 || total < 2) {

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "game/content/UnseenPictures.h"
 #include "game/data/ConfigFighter.h"
 
 namespace content {
@@ -113,11 +114,6 @@ std::shared_ptr<engine::Sprite> Render(FighterPortraits::Kind kind, const std::s
     return texture ? engine::Sprite::FromTexture(std::move(texture), FighterPortraits::kPixelsPerUnit) : nullptr;
 }
 
-bool& UnseenSetting() {
-    static bool unseen = false;
-    return unseen;
-}
-
 // The blank picture of a kind, made on first use and kept.
 std::shared_ptr<engine::Sprite> Blank(FighterPortraits::Kind kind) {
     static std::shared_ptr<engine::Texture> textures[2];
@@ -148,15 +144,12 @@ void FighterPortraits::Install() {
                 const std::string image(path.substr(folder.size()));
                 const std::optional<std::string> skin = SkinForImage(image);
                 if (!skin) return std::shared_ptr<engine::Sprite>();
-                return UnseenSetting() ? Blank(kind) : Render(kind, *skin, std::string(path));
+                return UnseenPictures::on() ? Blank(kind) : Render(kind, *skin, std::string(path));
             },
             engine::Resources::FactoryKeep::WhileUsed);
     }
 }
 
-void FighterPortraits::SetUnseen(bool unseen) { UnseenSetting() = unseen; }
-
-bool FighterPortraits::unseen() { return UnseenSetting(); }
 
 std::shared_ptr<engine::Sprite> FighterPortraits::Draw(Kind kind, std::string_view image) {
     const std::string path = FolderOf(kind) + std::string(image);

@@ -9,22 +9,15 @@
 namespace content::sound {
 
 /// Synthesizing the bank takes seconds of processor time, so a bank is made once per machine and
-/// kept in a cache folder, one file per set of sound files. A file is used only when it was made
-/// from exactly these sound files by exactly this synthesizer (its key is a digest of both) and
-/// it reads back whole and unchanged (a checksum over every byte); anything else is rebuilt and
-/// the file replaced. A bank whose making reported a problem is not kept, so the problem is
-/// reported on every boot until it is mended.
+/// kept in the cache folder (engine::CacheFile), one file per set of sound files. A file is used
+/// only when it was made from exactly these sound files by exactly this synthesizer (its key is a
+/// digest of both) and it reads back whole and unchanged (a checksum over every byte); anything
+/// else is rebuilt and the file replaced. A bank whose making reported a problem is not kept, so
+/// the problem is reported on every boot until it is mended.
 class SoundBankCache {
 public:
-    static constexpr std::uint32_t kFormatVersion = 2;
+    static constexpr std::uint32_t kFormatVersion = 3;
     static constexpr const char* kMagic = "AURASNDB";
-
-    /// $AURADUEL_CACHE_DIR, else $XDG_CACHE_HOME/auraduel, else ~/.cache/auraduel (relative
-    /// values of the variables are ignored); empty when none of them gives a folder.
-    static std::filesystem::path DefaultFolder();
-    /// Where banks are kept from now on; empty: nowhere (every bank is synthesized).
-    static void SetFolder(const std::filesystem::path& folder);
-    static const std::filesystem::path& Folder();
 
     /// What SoundBank::Build(soundDir, files) makes, read from the cache when it holds it.
     static SoundBankBuild Build(const std::filesystem::path& soundDir, std::span<const char* const> files);
