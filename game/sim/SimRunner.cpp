@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -124,7 +125,7 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     double totalSeconds = 0.0;
     report.fights.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
-        const SimFightRecord& record = records[i];
+        SimFightRecord& record = records[i];
         if (!record.result.ok) {
             report.error = "fight " + std::to_string(i + 1) + ": " + record.result.error;
             report.fights.clear();
@@ -136,7 +137,7 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         Count(byAiRow, record.setup.playerAiRow, won);
         Count(byAiRow, record.npcAiRow, !won);
         totalSeconds += record.result.frames * static_cast<double>(engine::Time::fixedStep());
-        report.fights.push_back(record);
+        report.fights.push_back(std::move(record));
     }
     report.byFighter = Sorted(byFighter);
     report.byAiRow = Sorted(byAiRow);
