@@ -119,16 +119,16 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     } else {
         records = SimWorkers::Play(setups, jobs, progress);
     }
+    // Each record holds its own set-up: the list is not needed any more.
+    std::vector<SimFightSetup>().swap(setups);
 
     std::map<int, SimTally> byFighter;
     std::map<int, SimTally> byAiRow;
     double totalSeconds = 0.0;
-    report.fights.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
-        SimFightRecord& record = records[i];
+        const SimFightRecord& record = records[i];
         if (!record.result.ok) {
             report.error = "fight " + std::to_string(i + 1) + ": " + record.result.error;
-            report.fights.clear();
             return report;
         }
         const bool won = record.result.playerWon;
@@ -137,8 +137,9 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         Count(byAiRow, record.setup.playerAiRow, won);
         Count(byAiRow, record.npcAiRow, !won);
         totalSeconds += record.result.frames * static_cast<double>(engine::Time::fixedStep());
-        report.fights.push_back(std::move(record));
     }
+    // The records themselves become the report's: a long series is held once.
+    report.fights = std::move(records);
     report.byFighter = Sorted(byFighter);
     report.byAiRow = Sorted(byAiRow);
     report.meanSeconds = total > 0 ? totalSeconds / total : 0.0;
