@@ -54,6 +54,7 @@ void RewardView::Setup(const ViewParams*) {
     const GameMode mode = rules->gameMode;
     const bool won = rules->isWin;
     storyPanel_ = mode == GameMode::ARCADE && won;
+    leaving_ = false;
     Show(canvasAr, storyPanel_);
     Show(canvasVus, !storyPanel_);
     Clickable(BTN_X2COIN, true);
@@ -215,12 +216,20 @@ void RewardView::Leave(bool pay) {
     AudioManager::I()->PlayMusic(MusicIndex::MAIN);
 }
 
+bool RewardView::StartLeaving() {
+    if (leaving_) return false;
+    leaving_ = true;
+    return true;
+}
+
 void RewardView::OnClaim() {
+    if (!StartLeaving()) return;
     ShowInterstitialIfReady();
     Leave(true);
 }
 
 void RewardView::OnMainMenu() {
+    if (!StartLeaving()) return;
     ShowInterstitialIfReady();
     Leave(false);
 }
@@ -234,6 +243,7 @@ void RewardView::Replay() {
 }
 
 void RewardView::OnReplay() {
+    if (!StartLeaving()) return;
     ShowInterstitialIfReady();
     GameManager* rules = GameManager::I();
     if (rules->gameMode == GameMode::VERSUS) {
@@ -245,6 +255,7 @@ void RewardView::OnReplay() {
 }
 
 void RewardView::OnReplay_win() {
+    if (!StartLeaving()) return;
     ShowInterstitialIfReady();
     DataManager::I()->AddZeni(total());
     GameManager* rules = GameManager::I();

@@ -55,6 +55,8 @@ public:
     int total() const { return reward + bonus + booster + hp80 + minute3; }
     // True when the result shows the story panel.
     bool storyPanel() const { return storyPanel_; }
+    // True once claim, main menu or a replay was pressed on this result.
+    bool leaving() const { return leaving_; }
     // "+" and the amount, as every amount is shown.
     static std::string Amount(int zeni);
 
@@ -76,6 +78,11 @@ private:
     static void ShowInterstitialIfReady();
     static bool AnyBoosterOn();
 
+    // True once a button has led away from this result: every later tap, while the scene
+    // changes, does nothing (the reward is paid exactly once).
+    bool StartLeaving();
+
     engine::CallbackId advertListener_ = 0;
     bool storyPanel_ = false;
+    bool leaving_ = false;
 };

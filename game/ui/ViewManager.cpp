@@ -66,6 +66,13 @@ void ViewManager::RefreshView() {
     if (View* view = I()->currentView()) view->Refresh();
 }
 
+bool ViewManager::HasView(ViewIndex viewID) {
+    const std::optional<std::string_view> name = ViewPoolName(viewID);
+    if (!name) return false;
+    engine::SpawnPool* pool = engine::PoolManager::Get(kPoolName);
+    return pool && pool->HasPrefab(std::string(*name));
+}
+
 void ViewManager::Switch(ViewIndex viewID, std::shared_ptr<const ViewParams> viewParams,
                          std::function<void()> callback) {
     StopSequence(walkIn_);

@@ -85,6 +85,8 @@ public:
     static void SwitchPrevious(std::shared_ptr<const ViewParams> viewParams, std::function<void()> callback);
     // Asks the view on screen to redraw.
     static void RefreshView();
+    // True when a view object is pooled for this index, so a switch to it can show something.
+    static bool HasView(ViewIndex viewID);
 
     // The view on screen, or nullptr.
     View* currentView() const { return currentView_.Get(); }

@@ -72,7 +72,9 @@ LEVELS = [
     (6, "HARD", 0.7, {}),
     (7, "HELL", 0.85, {}),
     (8, "HELL", 1.0, {}),
-    # Bosses fight on the first chapter's last level too, so they are hard rather than hellish,
-    # but they transform readily and answer a beam with a beam.
-    (9, "HARD", 0.65, {"transorm_rate": 80, "super_skill_rate": 30, "charge_rate": 70}),
+    # Every chapter ends on a boss, and the last one ends the story: the bosses' row is the
+    # strongest there is. It fights as the hardest ordinary row does, transforms readily, answers
+    # a beam with a beam, hesitates less and guards and counters more.
+    (9, "HELL", 1.0, {"transorm_rate": 85, "super_skill_rate": 35, "action_delay": 0.04, "defend_rate": 78,
+                      "block_counter_rate": 68, "counter_atk_rate": 62}),
 ]

@@ -8,6 +8,7 @@
 #include "game/content/maps/ArenaLayout.h"
 #include "game/content/maps/ArenaMesh.h"
 #include "game/content/maps/ArtNoise.h"
+#include "game/match/story/MapStory.h"
 
 namespace content {
 namespace {
@@ -26,6 +27,17 @@ ArenaMesh Sky() {
                 {100.0f, Color::FromBytes(16, 16, 48)},
                 {260.0f, Color::FromBytes(26, 18, 66)},
                 {500.0f, Color::FromBytes(10, 8, 32)},
+                {ArenaLayout::kArtTop, Color::FromBytes(4, 4, 12)}});
+    return mesh;
+}
+
+// The story's chapter skies: the same bands in each chapter's colours (see MapStory).
+ArenaMesh ChapterSky(Color low, Color mid, Color high) {
+    ArenaMesh mesh;
+    mesh.Bands(-kW, kW,
+               {{ArenaLayout::kArtBottom, low},
+                {180.0f, mid},
+                {420.0f, high},
                 {ArenaLayout::kArtTop, Color::FromBytes(4, 4, 12)}});
     return mesh;
 }
@@ -140,13 +152,31 @@ std::unique_ptr<engine::GameObject> OuterSpaceArena::Build() {
     ArtNoise noise(kSeed);
     ArenaBuilder arena(kPrefab);
     arena.Layer("Sky", ArenaBuilder::kSkyOrder, {1.0f, 0.85f}, Sky());
+    arena.Layer("StorySky1", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
+                ChapterSky(Color::FromBytes(60, 30, 20), Color::FromBytes(70, 34, 44), Color::FromBytes(24, 12, 30)));
+    arena.Layer("StorySky2", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
+                ChapterSky(Color::FromBytes(10, 34, 60), Color::FromBytes(16, 40, 86), Color::FromBytes(8, 14, 40)));
+    arena.Layer("StorySky3", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
+                ChapterSky(Color::FromBytes(40, 14, 60), Color::FromBytes(60, 20, 90), Color::FromBytes(18, 8, 40)));
+    arena.Layer("StorySky4", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
+                ChapterSky(Color::FromBytes(70, 10, 14), Color::FromBytes(90, 16, 30), Color::FromBytes(30, 6, 14)));
     arena.Layer("Nebula", ArenaBuilder::kSkyOrder + 10, {0.96f, 0.86f}, Nebula());
     arena.Layer("Stars", ArenaBuilder::kSkyOrder + 20, {0.94f, 0.88f}, Stars(noise));
     arena.Layer("Planets", ArenaBuilder::kCelestialOrder, {0.88f, 0.78f}, Planets());
     arena.Layer("Asteroids", ArenaBuilder::kFarOrder, {0.6f, 0.4f}, Asteroids(noise));
     arena.Layer("FloatingIslands", ArenaBuilder::kMidOrder, {0.35f, 0.2f}, FloatingIslands(noise));
     arena.Layer("Deck", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, Deck());
-    return arena.Finish();
+    std::unique_ptr<engine::GameObject> root = arena.Finish();
+    // One sky per story chapter, the arena's own outside the story.
+    MapStory* story = root->AddComponent<MapStory>();
+    const char* skies[MapStory::kBackdrops] = {"Sky", "StorySky1", "StorySky2", "StorySky3", "StorySky4"};
+    for (int i = 0; i < MapStory::kBackdrops; ++i) {
+        if (engine::Transform* sky = root->transform().Find(skies[i])) {
+            story->MAP[static_cast<size_t>(i)] = &sky->gameObject();
+            if (i > 0) sky->gameObject().SetActive(false);
+        }
+    }
+    return root;
 }
 
 }  // namespace content

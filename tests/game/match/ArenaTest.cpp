@@ -14,6 +14,7 @@
 #include "game/data/ConfigBattleMap.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/core/MapInfo.h"
+#include "game/match/GameManager.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST(Arenas, FartherLayersTrailTheCameraMore) {
     eye->SetTag("MainCamera");
     eye->AddComponent<engine::Camera>();
     eye->transform().SetPosition({content::ArenaLayout::kCameraRest, -30.0f});
+    GameManager::I()->gameMode = GameMode::VERSUS;  // outside the story the arena shows its own sky
     engine::GameObject* arena = game.world().Instantiate(*engine::Resources::LoadPrefab("Map/OuterSpace"));
     game.Frames(1);
     const auto at = [&](const char* layer) { return arena->transform().Find(layer)->position(); };
