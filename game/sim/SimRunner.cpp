@@ -89,9 +89,9 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     if (pairs.empty()) pairs.emplace_back(fighters.front(), fighters.front());
 
     const int total = std::max(0, options.fights);
-    std::vector<SimFightSetup> setups(static_cast<size_t>(total));
-    for (int i = 0; i < total; ++i) {
-        SimFightSetup& setup = setups[static_cast<size_t>(i)];
+    // Fight i's set-up, made when it is played: a long series does not hold them all.
+    const SimWorkers::SetupOf setupOf = [&options, pairs](int i) {
+        SimFightSetup setup;
         setup.match.mode = options.mode;
         setup.match.difficulty = options.difficulty;
         setup.match.player = pairs[static_cast<size_t>(i) % pairs.size()].first;
@@ -102,7 +102,8 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
         // one a whole fight.
         if (options.mode == GameMode::SURVIVAL) setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
-    }
+        return setup;
+    };
 
     // Nobody sees the pictures in a headless series: blank ones of the same sizes stand in.
     const UnseenPictures::Scope unseen;
@@ -111,16 +112,14 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     if (jobs <= 1 || total < 2) {
         records.reserve(static_cast<size_t>(total));
         for (int i = 0; i < total; ++i) {
-            records.push_back(PlayFresh(setups[static_cast<size_t>(i)]));
+            records.push_back(PlayFresh(setupOf(i)));
             if (!options.keepInput) records.back().result.input = {};
             if (!records.back().result.ok) break;
             if (progress) progress(i + 1, total);
         }
     } else {
-        records = SimWorkers::Play(setups, jobs, progress);
+        records = SimWorkers::Play(total, setupOf, jobs, progress);
     }
-    // Each record holds its own set-up: the list is not needed any more.
-    std::vector<SimFightSetup>().swap(setups);
 
     std::map<int, SimTally> byFighter;
     std::map<int, SimTally> byAiRow;

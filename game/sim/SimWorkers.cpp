@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -125,7 +126,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // The worker's whole life: its fights, one packet each, then out without running the parent's
 // exit handlers (they belong to the parent's world).
-[[noreturn]] void Work(const std::vector<SimFightSetup>& setups, int first, int stride, int fd, int worker) {
+[[noreturn]] void Work(const SimWorkers::SetupOf& setupOf, int total, int first, int stride, int fd, int worker) {
     int status = 0;
     const std::filesystem::path ownData = engine::DataDirectory::Root() / ("worker-" + std::to_string(worker));
     if (const auto r = engine::DataDirectory::SetRoot(ownData); !r.ok) {
@@ -134,16 +135,16 @@ bool WriteAll(int fd, const std::string& bytes) {
         WriteAll(fd, Encode(first, failed));
         ::_exit(1);
     }
-    for (size_t i = static_cast<size_t>(first); i < setups.size(); i += static_cast<size_t>(stride)) {
+    for (int i = first; i < total; i += stride) {
         SimFightRecord record;
         try {
-            record = SimRunner::PlayFresh(setups[i]);
+            record = SimRunner::PlayFresh(setupOf(i));
         } catch (const std::exception& e) {
-            record.setup = setups[i];
+            record.setup = setupOf(i);
             record.result.ok = false;
             record.result.error = std::string("the fight stopped: ") + e.what();
         }
-        if (!WriteAll(fd, Encode(static_cast<int>(i), record))) {
+        if (!WriteAll(fd, Encode(i, record))) {
             status = 1;
             break;
         }
@@ -167,13 +168,13 @@ struct Worker {
 
 }  // namespace
 
-std::vector<SimFightRecord> SimWorkers::Play(const std::vector<SimFightSetup>& setups, int jobs, const Progress& progress) {
-    const int total = static_cast<int>(setups.size());
-    std::vector<SimFightRecord> records(setups.size());
-    std::vector<bool> arrived(setups.size(), false);
+std::vector<SimFightRecord> SimWorkers::Play(int total, const SetupOf& setupOf, int jobs, const Progress& progress) {
+    total = std::max(0, total);
+    std::vector<SimFightRecord> records(static_cast<size_t>(total));
+    std::vector<bool> arrived(static_cast<size_t>(total), false);
     int done = 0;
     if (total == 0) return records;
-    records[0] = SimRunner::PlayFresh(setups[0]);
+    records[0] = SimRunner::PlayFresh(setupOf(0));
     records[0].result.input = {};
     arrived[0] = true;
     if (progress) progress(++done, total);
@@ -201,7 +202,7 @@ std::vector<SimFightRecord> SimWorkers::Play(const std::vector<SimFightSetup>& s
         if (pid == 0) {
             ::close(fds[0]);
             for (const Worker& other : workers) ::close(other.fd);
-            Work(setups, 1 + w, jobs, fds[1], w);
+            Work(setupOf, total, 1 + w, jobs, fds[1], w);
         }
         ::close(fds[1]);
         workers.push_back(Worker{pid, fds[0], {}});
@@ -245,9 +246,8 @@ std::vector<SimFightRecord> SimWorkers::Play(const std::vector<SimFightSetup>& s
                 SimFightRecord record;
                 if (Decode(std::string_view(w.buffer).substr(8, static_cast<size_t>(size)), index, record) && index > 0 &&
                     index < total && !arrived[static_cast<size_t>(index)]) {
-                    const SimFightSetup& setup = setups[static_cast<size_t>(index)];
                     const int npc = record.setup.match.npc;
-                    record.setup = setup;
+                    record.setup = setupOf(index);
                     record.setup.match.npc = npc;
                     records[static_cast<size_t>(index)] = std::move(record);
                     arrived[static_cast<size_t>(index)] = true;
@@ -267,7 +267,7 @@ std::vector<SimFightRecord> SimWorkers::Play(const std::vector<SimFightSetup>& s
     for (int i = 1; i < total; ++i) {
         if (arrived[static_cast<size_t>(i)]) continue;
         const int w = (i - 1) % jobs;
-        records[static_cast<size_t>(i)].setup = setups[static_cast<size_t>(i)];
+        records[static_cast<size_t>(i)].setup = setupOf(i);
         records[static_cast<size_t>(i)].result.ok = false;
         records[static_cast<size_t>(i)].result.error = w < started ? endings[static_cast<size_t>(w)] : startError;
     }

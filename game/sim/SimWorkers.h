@@ -19,7 +19,10 @@ struct SimFightRecord;
 class SimWorkers {
 public:
     using Progress = std::function<void(int done, int total)>;
-    static std::vector<SimFightRecord> Play(const std::vector<SimFightSetup>& setups, int jobs, const Progress& progress);
+    // The set-up of fight i (0 <= i < total), made when the fight is played rather than held
+    // for the whole series.
+    using SetupOf = std::function<SimFightSetup(int index)>;
+    static std::vector<SimFightRecord> Play(int total, const SetupOf& setupOf, int jobs, const Progress& progress);
 };
 
 }  // namespace content
