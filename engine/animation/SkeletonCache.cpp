@@ -339,10 +339,12 @@ std::shared_ptr<const SkeletonData> SkeletonCache::Decode(std::string_view file,
 
 SkeletonLoadResult SkeletonCache::LoadFile(const std::filesystem::path& path) {
     if (CacheFile::Folder().empty()) return SkeletonLoader::LoadFile(path);
-    const FileReadResult json = DataDirectory::ReadAll(path);
-    if (!json.ok) return {nullptr, path.string() + ": cannot read the file"};
+    // Both are read as the paths say, never against the data folder.
+    const FileReadResult json = DataDirectory::ReadAll(std::filesystem::absolute(path));
+    if (json.notFound) return {nullptr, path.string() + ": cannot read the file"};
+    if (!json.ok) return {nullptr, path.string() + ": cannot read the file (" + json.error + ")"};
     const std::uint64_t key = Key(json.data);
-    const std::filesystem::path file = FileFor(path);
+    const std::filesystem::path file = std::filesystem::absolute(FileFor(path));
     if (const FileReadResult kept = DataDirectory::ReadAll(file); kept.ok) {
         std::string why;
         if (std::shared_ptr<const SkeletonData> data = Decode(kept.data, key, why)) return {std::move(data), {}};
