@@ -71,7 +71,7 @@ void DataManager::LoadSaveGameData() {
         return;
     }
     if (!document.is_object()) {
-        ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::json_detail::KindName(document));
+        ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::JsonKind(document));
         return;
     }
     ProfileReadReport report;
