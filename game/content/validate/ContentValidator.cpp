@@ -15,6 +15,7 @@
 #include "engine/input/KeyBindings.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
+#include "game/audio/MixSettings.h"
 #include "game/combat/states/AtkComboStateBase.h"
 #include "game/content/boot/SoundBankLoader.h"
 #include "game/content/fighters/FighterPrefabs.h"
@@ -137,9 +138,28 @@ private:
             const std::string file = std::string(kSoundFolder) + "/" + path.filename().string();
             const std::optional<std::string> text = Text(file);
             if (!text) continue;
+            // The mix's settings sit beside the sound definitions and are a record of their own.
+            if (std::string(kSoundFolder) + "/" + path.stem().string() == MixSettings::kResourcePath) {
+                ReadMix(file, *text);
+                continue;
+            }
             const sound::SoundFileRead read = sound::SoundDefReader::ReadText(*text, file, path.stem().string());
             for (const std::string& error : read.errors) AddLoaderError(file, error);
             for (const auto& def : read.sounds) sounds_.insert(SoundBankLoader::kResourcePrefix + def.name);
+        }
+    }
+
+    void ReadMix(const std::string& file, const std::string& text) {
+        const engine::JsonDocument doc = engine::ParseJson(text);
+        if (!doc.ok()) {
+            Add(file, "", doc.error);
+            return;
+        }
+        try {
+            MixSettings mix;
+            from_json(doc.value, mix);
+        } catch (const engine::JsonFieldError& e) {
+            Add(file, e.path(), e.problem());
         }
     }
 
