@@ -43,8 +43,13 @@ void DataManager::LoadSaveGameData() {
         StartNewProfile();
         return;
     }
+    const engine::JsonDocument doc = engine::ParseJson(stored);
+    if (!doc.ok()) {
+        ReplaceDamagedProfile(stored, doc.error);
+        return;
+    }
     try {
-        saveData = nlohmann::json::parse(stored).get<GameSaveData>();
+        saveData = doc.value.get<GameSaveData>();
     } catch (const engine::JsonFieldError& e) {
         ReplaceDamagedProfile(stored, e.what());
         return;

@@ -28,6 +28,7 @@
 #include "game/data/ConfigFighter.h"
 #include "game/data/ConfigGameMode.h"
 #include "game/data/HitDataIndexName.h"
+#include "game/economy/CasinoWheel.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +73,7 @@ public:
         CheckMaps();
         CheckModes();
         CheckMissions();
+        CheckWheel();
         return std::move(findings_);
     }
 
@@ -99,7 +101,7 @@ private:
         if (!text) return std::nullopt;
         engine::JsonDocument doc = engine::ParseJson(*text);
         if (!doc.ok()) {
-            Add(file, "", doc.error);
+            Add(file, doc.path, doc.problem);
             return std::nullopt;
         }
         try {
@@ -412,6 +414,14 @@ private:
             CheckPositive(file, fmt::format("records[{}].target", i), static_cast<float>(row.target));
             CheckNotNegative(file, fmt::format("records[{}].reward", i), static_cast<float>(row.reward));
         }
+    }
+
+    void CheckWheel() {
+        const std::string file = std::string(CasinoWheel::kWeightsPath) + ".json";
+        const std::optional<std::string> text = Text(file);
+        if (!text) return;
+        const CasinoWheel::WeightsRead read = CasinoWheel::ReadWeights(*text, file);
+        if (!read.weights) AddLoaderError(file, read.error);
     }
 
     fs::path root_;
