@@ -15,11 +15,13 @@
 #include "engine/input/KeyBindings.h"
 #include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
+#include "game/audio/MixSettings.h"
 #include "game/combat/states/AtkComboStateBase.h"
 #include "game/content/boot/SoundBankLoader.h"
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/maps/ArenaPrefabs.h"
 #include "game/content/skills/SkillPrefabs.h"
+#include "game/content/sound/SoundBank.h"
 #include "game/content/sound/SoundDefReader.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/ConfigAI.h"
@@ -128,21 +130,17 @@ private:
     }
 
     void ReadSounds() {
-        std::error_code ec;
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(root_ / kSoundFolder, ec)) {
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
-        }
-        if (ec || files.empty()) Add(kSoundFolder, "", "no sound definitions (*.json)");
-        std::sort(files.begin(), files.end());
-        for (const fs::path& path : files) {
-            const std::string file = std::string(kSoundFolder) + "/" + path.filename().string();
+        for (const char* name : sound::SoundBank::kFiles) {
+            const std::string file = std::string(kSoundFolder) + "/" + name;
             const std::optional<std::string> text = Text(file);
             if (!text) continue;
-            const sound::SoundFileRead read = sound::SoundDefReader::ReadText(*text, file, path.stem().string());
+            const sound::SoundFileRead read =
+                sound::SoundDefReader::ReadText(*text, file, fs::path(name).stem().string());
             for (const std::string& error : read.errors) AddLoaderError(file, error);
             for (const auto& def : read.sounds) sounds_.insert(SoundBankLoader::kResourcePrefix + def.name);
         }
+        // How the music makes room for the announcer.
+        (void)Read<MixSettings>(std::string(MixSettings::kResourcePath) + ".json");
     }
 
     void ReadSkeleton() {
