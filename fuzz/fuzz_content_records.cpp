@@ -2,6 +2,7 @@
 // anything else escaping (or a crash) is a fault.
 #include "engine/resources/JsonReader.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/audio/MixSettings.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/ConfigAI.h"
 #include "game/data/ConfigBattleMap.h"
@@ -37,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!doc.ok()) return 0;
     try {
         (void)doc.value.get<CharacterInfo>();
+    } catch (const engine::JsonFieldError&) {}
+    try {
+        (void)doc.value.get<MixSettings>();
     } catch (const engine::JsonFieldError&) {}
     ReadTable<ConfigFighter>(doc.value);
     ReadTable<ConfigAI>(doc.value);

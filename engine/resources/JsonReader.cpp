@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -22,28 +24,144 @@ JsonFieldError JsonFieldError::Within(std::string_view outer) const {
     return JsonFieldError(std::move(joined), problem_);
 }
 
-JsonDocument ParseJson(std::string_view text) {
-    JsonDocument doc;
-    try {
-        doc.value = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where and why.
-        // It may quote the bytes it last read, which can be anything: keep the line printable.
-        std::string_view what = e.what();
-        if (auto close = what.find("] "); what.starts_with("[json.exception.") && close != std::string_view::npos) {
-            what.remove_prefix(close + 2);
+namespace {
+
+// Deeper than any file the game reads; a document nested further is refused before it can
+// exhaust the stack of whoever walks it.
+constexpr std::size_t kMaxDepth = 256;
+
+// The library's message without its "[json.exception.parse_error.101] " tag, printable whatever
+// bytes it quotes from the text.
+std::string Printable(std::string_view what) {
+    if (auto close = what.find("] "); what.starts_with("[json.exception.") && close != std::string_view::npos) {
+        what.remove_prefix(close + 2);
+    }
+    std::string out;
+    for (char c : what) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            out.push_back(c);
+        } else {
+            out += fmt::format("\\x{:02x}", byte);
         }
-        doc.error = "not valid JSON: ";
-        for (char c : what) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte < 0x7f) {
-                doc.error.push_back(c);
-            } else {
-                doc.error += fmt::format("\\x{:02x}", byte);
+    }
+    return out;
+}
+
+// Builds the document like the library's own parser and keeps track of where it is, so that a
+// failure names the field being read ("records[3].maxHP"), not only a line and column.
+class TrackingParser {
+public:
+    using Json = nlohmann::json;
+    explicit TrackingParser(Json& root) : dom_(root, false) {}
+
+    bool null() { return Value() && dom_.null(); }
+    bool boolean(bool v) { return Value() && dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return Value() && dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) { return Value() && dom_.number_float(v, s); }
+    bool string(Json::string_t& v) { return Value() && dom_.string(v); }
+    bool binary(Json::binary_t& v) { return Value() && dom_.binary(v); }
+    bool start_object(std::size_t n) { return Open(false) && dom_.start_object(n); }
+    bool key(Json::string_t& k) {
+        frames_.back().key = k;
+        frames_.back().started = false;
+        return dom_.key(k);
+    }
+    bool end_object() {
+        frames_.pop_back();
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n); }
+    bool end_array() {
+        frames_.pop_back();
+        return dom_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        Failed(Printable(e.what()));
+        return false;
+    }
+
+    const std::string& problem() const { return problem_; }
+    const std::string& path() const { return path_; }
+
+private:
+    struct Frame {
+        bool array = false;
+        std::size_t count = 0;  // values begun in an array
+        std::string key;        // the current key of an object
+        bool started = false;   // the value of the current key (or element) has begun
+    };
+
+    // A value begins in the innermost container.
+    bool Value() {
+        if (!frames_.empty()) {
+            Frame& f = frames_.back();
+            if (f.array) ++f.count;
+            f.started = true;
+        }
+        return true;
+    }
+
+    bool Open(bool array) {
+        Value();
+        if (frames_.size() >= kMaxDepth) {
+            Failed(fmt::format("nested deeper than {} levels", kMaxDepth));
+            path_.clear();  // a path as deep would say nothing
+            return false;
+        }
+        frames_.push_back({array, 0, {}, false});
+        return true;
+    }
+
+    // The path of what was being read: in an enclosing container, the value that holds the
+    // innermost one; in the innermost, the element or key's value under way, or the container
+    // itself when the failure came between its values.
+    void Failed(std::string problem) {
+        problem_ = std::move(problem);
+        path_.clear();
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& f = frames_[i];
+            const bool innermost = i + 1 == frames_.size();
+            if (f.array) {
+                path_ += fmt::format("[{}]", innermost || f.count == 0 ? f.count : f.count - 1);
+            } else if (!f.key.empty() && !(innermost && f.started)) {
+                if (!path_.empty()) path_ += ".";
+                path_ += f.key;
             }
         }
-        doc.value = nullptr;
     }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    std::vector<Frame> frames_;
+    std::string problem_;
+    std::string path_;
+};
+
+}  // namespace
+
+JsonDocument ParseJson(std::string_view text) {
+    JsonDocument doc;
+    TrackingParser parser(doc.value);
+    bool parsed = false;
+    try {
+        parsed = nlohmann::json::sax_parse(text, &parser);
+    } catch (const std::exception& e) {
+        // The parser reports its own failures through parse_error; anything else (out of memory)
+        // is still a file that could not be read.
+        if (parser.problem().empty()) {
+            doc.problem = "not valid JSON: " + Printable(e.what());
+            doc.error = doc.problem;
+            doc.value = nullptr;
+            return doc;
+        }
+    }
+    if (parsed && parser.problem().empty()) return doc;
+    doc.path = parser.path();
+    doc.problem = "not valid JSON: " + (parser.problem().empty() ? std::string("cannot be read") : parser.problem());
+    doc.error = doc.path.empty() ? doc.problem : doc.path + ": " + doc.problem;
+    doc.value = nullptr;
     return doc;
 }
 

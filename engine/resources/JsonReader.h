@@ -40,13 +40,15 @@ private:
 /// A whole document, or why it could not be parsed.
 struct JsonDocument {
     nlohmann::json value;
-    std::string error;  // empty when parsed
+    std::string path;     // the field being read when parsing failed ("records[3].maxHP"), if any
+    std::string problem;  // what went wrong there ("not valid JSON: number overflow parsing '1e999'")
+    std::string error;    // "path: problem", or just the problem; empty when parsed
     bool ok() const { return error.empty(); }
 };
 
 /// Parses a document. Every failure of the JSON library (bad syntax, a number too large to hold
-/// such as 1e999, invalid UTF-8, nesting too deep) comes back as a printable one-line message,
-/// never as an exception.
+/// such as 1e999, invalid UTF-8, nesting deeper than the game's files ever go) comes back as a
+/// printable one-line message naming the field being read, never as an exception.
 JsonDocument ParseJson(std::string_view text);
 
 /// What kind of value this is, for messages ("a string", "a whole number", "null").

@@ -1,7 +1,5 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/files/DataDirectory.h"
 

@@ -63,13 +63,12 @@ void DataManager::LoadSaveGameData() {
         StartNewProfile();
         return;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(stored);
-    } catch (const nlohmann::json::exception& e) {
-        ReplaceDamagedProfile(stored, e.what());
+    const engine::JsonDocument parsed = engine::ParseJson(stored);
+    if (!parsed.ok()) {
+        ReplaceDamagedProfile(stored, parsed.error);
         return;
     }
+    const nlohmann::json& document = parsed.value;
     if (!document.is_object()) {
         ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::JsonKind(document));
         return;

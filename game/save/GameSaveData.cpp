@@ -176,7 +176,7 @@ private:
             }
             try {
                 DailyTaskData task = it->get<DailyTaskData>();
-                if (task.number < 0) throw engine::JsonFieldError("", "number: " + std::to_string(task.number) + " is below 0");
+                if (task.number < 0) throw engine::JsonFieldError("number", std::to_string(task.number) + " is below 0");
                 out.dailyTask_[id] = task;
             } catch (const engine::JsonFieldError& e) {
                 Problem("dailyTask." + key, std::string(e.what()) + "; dropped");

@@ -21,6 +21,7 @@
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/maps/ArenaPrefabs.h"
 #include "game/content/skills/SkillPrefabs.h"
+#include "game/content/sound/SoundBank.h"
 #include "game/content/sound/SoundDefReader.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/ConfigAI.h"
@@ -29,6 +30,7 @@
 #include "game/data/ConfigFighter.h"
 #include "game/data/ConfigGameMode.h"
 #include "game/data/HitDataIndexName.h"
+#include "game/economy/CasinoWheel.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +75,7 @@ public:
         CheckMaps();
         CheckModes();
         CheckMissions();
+        CheckWheel();
         return std::move(findings_);
     }
 
@@ -100,7 +103,7 @@ private:
         if (!text) return std::nullopt;
         engine::JsonDocument doc = engine::ParseJson(*text);
         if (!doc.ok()) {
-            Add(file, "", doc.error);
+            Add(file, doc.path, doc.problem);
             return std::nullopt;
         }
         try {
@@ -127,40 +130,17 @@ private:
     }
 
     void ReadSounds() {
-        std::error_code ec;
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(root_ / kSoundFolder, ec)) {
-            if (entry.path().extension() == ".json") files.push_back(entry.path());
-        }
-        if (ec || files.empty()) Add(kSoundFolder, "", "no sound definitions (*.json)");
-        std::sort(files.begin(), files.end());
-        for (const fs::path& path : files) {
-            const std::string file = std::string(kSoundFolder) + "/" + path.filename().string();
+        for (const char* name : sound::SoundBank::kFiles) {
+            const std::string file = std::string(kSoundFolder) + "/" + name;
             const std::optional<std::string> text = Text(file);
             if (!text) continue;
-            // The mix's settings sit beside the sound definitions and are a record of their own.
-            if (std::string(kSoundFolder) + "/" + path.stem().string() == MixSettings::kResourcePath) {
-                ReadMix(file, *text);
-                continue;
-            }
-            const sound::SoundFileRead read = sound::SoundDefReader::ReadText(*text, file, path.stem().string());
+            const sound::SoundFileRead read =
+                sound::SoundDefReader::ReadText(*text, file, fs::path(name).stem().string());
             for (const std::string& error : read.errors) AddLoaderError(file, error);
             for (const auto& def : read.sounds) sounds_.insert(SoundBankLoader::kResourcePrefix + def.name);
         }
-    }
-
-    void ReadMix(const std::string& file, const std::string& text) {
-        const engine::JsonDocument doc = engine::ParseJson(text);
-        if (!doc.ok()) {
-            Add(file, "", doc.error);
-            return;
-        }
-        try {
-            MixSettings mix;
-            from_json(doc.value, mix);
-        } catch (const engine::JsonFieldError& e) {
-            Add(file, e.path(), e.problem());
-        }
+        // How the music makes room for the announcer.
+        (void)Read<MixSettings>(std::string(MixSettings::kResourcePath) + ".json");
     }
 
     void ReadSkeleton() {
@@ -432,6 +412,14 @@ private:
             CheckPositive(file, fmt::format("records[{}].target", i), static_cast<float>(row.target));
             CheckNotNegative(file, fmt::format("records[{}].reward", i), static_cast<float>(row.reward));
         }
+    }
+
+    void CheckWheel() {
+        const std::string file = std::string(CasinoWheel::kWeightsPath) + ".json";
+        const std::optional<std::string> text = Text(file);
+        if (!text) return;
+        const CasinoWheel::WeightsRead read = CasinoWheel::ReadWeights(*text, file);
+        if (!read.weights) AddLoaderError(file, read.error);
     }
 
     fs::path root_;

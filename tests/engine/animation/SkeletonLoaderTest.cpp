@@ -89,10 +89,10 @@ TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
 TEST(SkeletonLoader, UnreadableInputNamesTheFile) {
     const auto broken = engine::SkeletonLoader::LoadString("{\"bones\": [", "content/skeletons/broken.json");
     EXPECT_EQ(broken.data, nullptr);
-    EXPECT_EQ(broken.error.rfind("content/skeletons/broken.json: not valid JSON: ", 0), 0u) << broken.error;
+    EXPECT_EQ(broken.error.rfind("content/skeletons/broken.json: bones[0]: not valid JSON: ", 0), 0u) << broken.error;
     const auto huge = engine::SkeletonLoader::LoadString(R"({"bones": [{"name": "root", "x": 1e999}]})", "huge.json");
     EXPECT_EQ(huge.data, nullptr);
-    EXPECT_EQ(huge.error.rfind("huge.json: not valid JSON: number overflow", 0), 0u) << huge.error;
+    EXPECT_EQ(huge.error.rfind("huge.json: bones[0].x: not valid JSON: number overflow", 0), 0u) << huge.error;
 
     const auto missing = engine::SkeletonLoader::LoadFile("/nonexistent/skeletons/ghost.json");
     EXPECT_EQ(missing.data, nullptr);

@@ -146,7 +146,7 @@ TEST(CharacterInfo, ANumberTooLargeToHoldIsReportedWithTheFile) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Resources::LoadRecord<CharacterInfo>("CharacterInfo/Huge"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Huge.json: not valid JSON: number overflow"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Huge.json: maxHP: not valid JSON: number overflow"), 1);
     engine::Resources::SetContentRoot(AURA_TEST_CONTENT_DIR);
     std::filesystem::remove_all(root);
 }

@@ -82,7 +82,7 @@ TEST_F(TableLoaderTest, ANumberTooLargeToHoldStopsBootNamingTheFile) {
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(ConfigDataManager::configAI, nullptr);
     EXPECT_EQ(game.log().Count(engine::LogLevel::Error, ""), 1);
-    EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "ConfigAI.json: not valid JSON: number overflow"), 1);
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "ConfigAI.json: records[0].id: not valid JSON: number overflow"), 1);
 }
 
 }  // namespace

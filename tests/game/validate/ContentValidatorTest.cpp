@@ -73,6 +73,8 @@ TEST_F(ContentValidatorTest, EveryFaultIsFoundWithItsFileAndField) {
     Edit(root / "CharacterInfo/BarrowKinch.json", [](json& j) { j["atkData"][1]["endTime"] = "late"; });
     std::ofstream(root / "DataTable/ConfigDailyMission.json") << R"({"primaryKeyName": "id", "records": [{"id": 1e999}]})";
     std::ofstream(root / "CharacterInfo/Orphan.json") << "{}";
+    Edit(root / "Economy/CasinoWheel.json", [](json& j) { j["ArrSpin"][0] = 90; });
+    Edit(root / "sound/mix.json", [](json& j) { j["musicUnderAnnouncer"] = 2; });
 
     const auto findings = content::ContentValidator::Validate(root);
     const std::string all = Joined(findings);
@@ -91,7 +93,9 @@ TEST_F(ContentValidatorTest, EveryFaultIsFoundWithItsFileAndField) {
         "CharacterInfo/AshkarVaunt.json: animatorController: no skin \"NoSkin\"",
         "CharacterInfo/AshkarVaunt.json: maxHP: 0 must be greater than 0",
         "CharacterInfo/BarrowKinch.json: atkData[1].endTime: expected a number, found a string",
-        "DataTable/ConfigDailyMission.json: not valid JSON: number overflow",
+        "DataTable/ConfigDailyMission.json: records[0].id: not valid JSON: number overflow",
+        "Economy/CasinoWheel.json: ArrSpin: adds up to 150",
+        "sound/mix.json: musicUnderAnnouncer: a share of the music's volume, 0 to 1",
         "CharacterInfo/Orphan.json: no fighter's level_data names this form",
     };
     for (const char* finding : expected) EXPECT_NE(all.find(finding), std::string::npos) << finding << "\nin\n" << all;
