@@ -1,6 +1,8 @@
 #include "game/menus/SettingView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/files/DataDirectory.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +24,17 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 void Click() { AudioManager::I()->PlaySound(MenuSoundIndex::CLICK); }
 
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(on);
+}
+
+// The code in groups of five separated by spaces, so a long code wraps between groups.
+std::string Spaced(const std::string& code) {
+    std::string out;
+    for (const char c : code) out += c == '-' ? ' ' : c;
+    return out;
+}
+
 }  // namespace
 
 void SettingView::Flip(engine::GameObject* knob, float seconds) {
@@ -40,6 +53,9 @@ void SettingView::Align(engine::GameObject* knob, bool on) {
 }
 
 void SettingView::Setup(const DialogParams* /*dialogParams*/) {
+    Show(PANEL_PROGRESS, false);
+    Show(PANEL_MAIN, true);
+    pendingProgress.reset();
     const DataManager* data = DataManager::I();
     SetText(LBL_SOUND, OnOff(data->isSoundOn()));
     SetText(LBL_MUSIC, OnOff(data->isMusicOn()));
@@ -117,6 +133,145 @@ void SettingView::HELP() {
     DialogManager::Hide();
     Click();
     DialogManager::Show(DialogIndex::Help);
+}
+
+bool SettingView::progressShown() const { return PANEL_PROGRESS && PANEL_PROGRESS->activeSelf(); }
+
+void SettingView::OnExportProgress() {
+    Click();
+    const std::string code = ProgressCode::Encode(ProgressCode::Collect(), ProgressCode::Roster());
+    std::string where = std::string("It is also in the file ") + ProgressCode::kFileName + " of the data folder.";
+    const engine::FileResult written = engine::DataDirectory::WriteAtomic(ProgressCode::kFileName, code + "\n");
+    if (!written.ok) {
+        engine::Log::Error("progress code: " + written.error);
+        where = std::string("It could not be written to ") + ProgressCode::kFileName + ": " + written.error;
+    }
+    Show(PANEL_MAIN, false);
+    Show(PANEL_PROGRESS, true);
+    Show(KEYPAD, false);
+    Show(BTN_APPLY, false);
+    pendingProgress.reset();
+    SetText(LBL_PROGRESS_TITLE, "EXPORT PROGRESS");
+    SetText(LBL_CODE, Spaced(code));
+    SetText(LBL_PROGRESS_INFO, "Write this code down and enter it under SETTINGS > IMPORT PROGRESS on the other "
+                               "device. It holds your balances, fighters, story, boosters and settings.\n" + where);
+}
+
+void SettingView::OnImportProgress() {
+    Click();
+    Show(PANEL_MAIN, false);
+    Show(PANEL_PROGRESS, true);
+    Show(KEYPAD, true);
+    Show(BTN_APPLY, false);
+    pendingProgress.reset();
+    typedCode = std::string(ProgressCode::kPrefix) + std::to_string(ProgressCode::kVersion) + "-";
+    SetText(LBL_PROGRESS_TITLE, "IMPORT PROGRESS");
+    SetText(LBL_CODE, typedCode);
+    SetText(LBL_PROGRESS_INFO, std::string("Enter the code with the keys, or press FROM FILE to read ") +
+                                   ProgressCode::kFileName + " from the data folder; then CHECK. Nothing changes "
+                                   "until you press APPLY.");
+}
+
+void SettingView::OnCodeKey(char c) {
+    Click();
+    if (typedCode.size() >= kMaxCodeLength) return;
+    typedCode += c;
+    // A group of five is closed by a dash, as the code is written.
+    const std::string plain = ProgressCode::Normalize(typedCode);
+    const size_t head = ProgressCode::kPrefix.size() + 1;
+    if (plain.size() > head && (plain.size() - head) % 5 == 0) typedCode += '-';
+    pendingProgress.reset();
+    Show(BTN_APPLY, false);
+    SetText(LBL_CODE, Spaced(typedCode));
+}
+
+void SettingView::OnCodeDelete() {
+    Click();
+    while (!typedCode.empty() && typedCode.back() == '-') typedCode.pop_back();
+    if (!typedCode.empty()) typedCode.pop_back();
+    pendingProgress.reset();
+    Show(BTN_APPLY, false);
+    SetText(LBL_CODE, typedCode.empty() ? " " : Spaced(typedCode));
+}
+
+void SettingView::OnCodeClear() {
+    Click();
+    typedCode.clear();
+    pendingProgress.reset();
+    Show(BTN_APPLY, false);
+    SetText(LBL_CODE, " ");
+}
+
+void SettingView::OnCodeFromFile() {
+    const engine::FileReadResult read =
+        engine::DataDirectory::ReadAll(ProgressCode::kFileName, engine::DataDirectory::kSmallFileReadCap);
+    if (!read.ok) {
+        Click();
+        pendingProgress.reset();
+        Show(BTN_APPLY, false);
+        SetText(LBL_PROGRESS_INFO, read.notFound ? std::string("There is no ") + ProgressCode::kFileName +
+                                                       " in the data folder. Put the exported file there first."
+                                                 : "The progress file could not be read: " + read.error);
+        return;
+    }
+    typedCode = read.data.substr(0, std::min(read.data.size(), kMaxCodeLength + 40));
+    while (!typedCode.empty() && (typedCode.back() == '\n' || typedCode.back() == '\r' || typedCode.back() == ' ')) {
+        typedCode.pop_back();
+    }
+    SetText(LBL_CODE, Spaced(typedCode));
+    OnCodeCheck();
+}
+
+void SettingView::OnCodeCheck() {
+    Click();
+    pendingProgress.reset();
+    Show(BTN_APPLY, false);
+    ProgressCode::Decoded decoded = ProgressCode::Decode(typedCode, ProgressCode::Roster());
+    if (!decoded.progress) {
+        SetText(LBL_PROGRESS_INFO, "REFUSED, NOTHING CHANGED: " + decoded.error);
+        return;
+    }
+    const std::vector<std::string> changes = ProgressCode::Changes(ProgressCode::Collect(), *decoded.progress);
+    if (changes.empty()) {
+        SetText(LBL_PROGRESS_INFO, "This code holds the progress you already have: importing it would change nothing.");
+        return;
+    }
+    std::string text = "IMPORTING WILL CHANGE:";
+    for (size_t i = 0; i < changes.size() && i < kMaxChangeLines; ++i) text += "\n" + changes[i];
+    if (changes.size() > kMaxChangeLines) text += "\n... and " + std::to_string(changes.size() - kMaxChangeLines) + " more";
+    SetText(LBL_PROGRESS_INFO, text);
+    pendingProgress = std::move(decoded.progress);
+    Show(BTN_APPLY, true);
+}
+
+void SettingView::OnApplyProgress() {
+    Click();
+    if (!pendingProgress) return;
+    const bool musicWas = DataManager::I()->isMusicOn();
+    std::string error;
+    const bool applied = ProgressCode::Apply(*pendingProgress, error);
+    pendingProgress.reset();
+    Show(BTN_APPLY, false);
+    if (!applied) {
+        SetText(LBL_PROGRESS_INFO, "NOT IMPORTED: " + error);
+        return;
+    }
+    if (DataManager::I()->isMusicOn() != musicWas) {
+        AudioManager* audio = AudioManager::I();
+        audio->StopMusic();
+        if (DataManager::I()->isMusicOn()) audio->PlayMusic(MusicIndex::MAIN);
+    }
+    Setup(nullptr);
+    Show(PANEL_MAIN, false);
+    Show(PANEL_PROGRESS, true);
+    SetText(LBL_PROGRESS_INFO, "Progress imported and saved.");
+}
+
+void SettingView::OnProgressBack() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
+    pendingProgress.reset();
+    Show(PANEL_PROGRESS, false);
+    Show(PANEL_MAIN, true);
 }
 
 void CreditView::WalkedIn() { MenuLinks::LowerCurtain(); }

@@ -400,18 +400,66 @@ Switch SwitchRow(GameObject& panel, const std::string& key, const std::string& c
     return {&label, &knob};
 }
 
+// The progress panel of the settings: the code, the keypad that types one, what it would change.
+void BuildProgressPanel(GameObject& root, SettingView* view) {
+    GameObject& panel = UiBuild::Panel(root, "Progress", {1040.0f, 680.0f}, {0.0f, 0.0f});
+    view->PANEL_PROGRESS = &panel;
+    view->LBL_PROGRESS_TITLE = &Heading(panel, "Title", "PROGRESS", 40, {900.0f, 56.0f}, {0.0f, 300.0f}, UiBuild::kAccent);
+    view->LBL_CODE = &Heading(panel, "LBL_CODE", " ", 26, {980.0f, 76.0f}, {0.0f, 235.0f});
+    GameObject& keypad = UiBuild::Centered(panel, "Keypad", {1000.0f, 300.0f}, {0.0f, 50.0f});
+    view->KEYPAD = &keypad;
+    engine::Ref<SettingView> ref(view);
+    const std::string_view alphabet = ProgressCode::Alphabet();
+    for (size_t i = 0; i < alphabet.size(); ++i) {
+        const char c = alphabet[i];
+        const glm::vec2 at{-297.0f + 85.0f * static_cast<float>(i % 8), 110.0f - 58.0f * static_cast<float>(i / 8)};
+        UiBuild::SizedButton(keypad, std::string("Key_") + c, std::string(1, c), {74.0f, 48.0f}, at, UiBuild::kButton,
+                             UiBuild::kBodySize, [ref, c] {
+                                 if (ref) ref->OnCodeKey(c);
+                             });
+    }
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (SettingView::*handler)();
+        float x;
+    };
+    const Action actions[] = {
+        {"BtnCodeDelete", "DELETE", &SettingView::OnCodeDelete, -345.0f},
+        {"BtnCodeClear", "CLEAR", &SettingView::OnCodeClear, -115.0f},
+        {"BtnCodeFile", "FROM FILE", &SettingView::OnCodeFromFile, 115.0f},
+        {"BtnCodeCheck", "CHECK", &SettingView::OnCodeCheck, 345.0f},
+    };
+    for (const Action& a : actions) {
+        UiBuild::SizedButton(keypad, a.name, a.caption, {200.0f, 52.0f}, {a.x, -125.0f},
+                             a.handler == &SettingView::OnCodeCheck ? MenuLook::kGo : UiBuild::kButtonQuiet,
+                             UiBuild::kBodySize, MenuLook::Call(view, a.handler));
+    }
+    view->LBL_PROGRESS_INFO = &UiBuild::Label(panel, "LBL_PROGRESS_INFO", " ", 18, {980.0f, 190.0f}, {0.0f, -175.0f},
+                                              UiBuild::kText, engine::TextAnchor::UpperCenter);
+    Button& apply = UiBuild::SizedButton(panel, "BtnApply", "APPLY", {200.0f, 56.0f}, {130.0f, -295.0f}, MenuLook::kGo,
+                                         UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnApplyProgress));
+    view->BTN_APPLY = &apply.gameObject();
+    Button& back = UiBuild::SizedButton(panel, "BtnProgressBack", "BACK", {200.0f, 56.0f}, {-130.0f, -295.0f},
+                                        UiBuild::kButtonQuiet, UiBuild::kBodySize,
+                                        MenuLook::Call(view, &SettingView::OnProgressBack));
+    back.SetBackButton(true);
+    panel.SetActive(false);
+}
+
 std::unique_ptr<GameObject> BuildSettingDialog() {
     auto root = UiBuild::StretchedRoot("OnSetting");
     UiBuild::Fill(*root, UiBuild::kDim);
-    GameObject& content = UiBuild::Panel(*root, "Content", {680.0f, 600.0f}, {0.0f, 0.0f});
+    GameObject& content = UiBuild::Panel(*root, "Content", {680.0f, 660.0f}, {0.0f, 0.0f});
     SettingView* view = root->AddComponent<SettingView>();
-    Heading(content, "Title", "SETTINGS", 44, {600.0f, 60.0f}, {0.0f, 250.0f}, UiBuild::kAccent);
-    const Switch sound = SwitchRow(content, "SOUND", "SOUND", 170.0f, MenuLook::Call(view, &SettingView::OnSoundChange));
-    const Switch music = SwitchRow(content, "MUSIC", "MUSIC", 105.0f, MenuLook::Call(view, &SettingView::OnMusicChange));
+    view->PANEL_MAIN = &content;
+    Heading(content, "Title", "SETTINGS", 44, {600.0f, 60.0f}, {0.0f, 280.0f}, UiBuild::kAccent);
+    const Switch sound = SwitchRow(content, "SOUND", "SOUND", 205.0f, MenuLook::Call(view, &SettingView::OnSoundChange));
+    const Switch music = SwitchRow(content, "MUSIC", "MUSIC", 145.0f, MenuLook::Call(view, &SettingView::OnMusicChange));
     const Switch vibrate =
-        SwitchRow(content, "VIBRATE", "VIBRATION", 40.0f, MenuLook::Call(view, &SettingView::OnVibrateChange));
+        SwitchRow(content, "VIBRATE", "VIBRATION", 85.0f, MenuLook::Call(view, &SettingView::OnVibrateChange));
     const Switch full =
-        SwitchRow(content, "FULLSCREEN", "FULLSCREEN", -25.0f, MenuLook::Call(view, &SettingView::OnFullscreenChange));
+        SwitchRow(content, "FULLSCREEN", "FULLSCREEN", 25.0f, MenuLook::Call(view, &SettingView::OnFullscreenChange));
     view->LBL_SOUND = sound.label;
     view->SOUND = sound.knob;
     view->LBL_MUSIC = music.label;
@@ -421,16 +469,21 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
     view->LBL_FULLSCREEN = full.label;
     view->FULLSCREEN = full.knob;
     UiBuild::Label(content, "CaptionTOUCH", "TOUCH CONTROLS", UiBuild::kBodySize + 2, {300.0f, 50.0f},
-                   {-150.0f, -90.0f}, UiBuild::kText, engine::TextAnchor::MiddleLeft);
-    Button& touch = UiBuild::SizedButton(content, "BtnTOUCH", "", {220.0f, 46.0f}, {165.0f, -90.0f}, UiBuild::kButton,
+                   {-150.0f, -35.0f}, UiBuild::kText, engine::TextAnchor::MiddleLeft);
+    Button& touch = UiBuild::SizedButton(content, "BtnTOUCH", "", {220.0f, 46.0f}, {165.0f, -35.0f}, UiBuild::kButton,
                                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnTouchControlsChange));
     view->LBL_TOUCH = touch.gameObject().GetComponentInChildren<Text>();
-    UiBuild::SizedButton(content, "BtnHelp", "HELP", {180.0f, 60.0f}, {-200.0f, -200.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnExportProgress", "EXPORT PROGRESS", {280.0f, 56.0f}, {-150.0f, -125.0f},
+                         UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnExportProgress));
+    UiBuild::SizedButton(content, "BtnImportProgress", "IMPORT PROGRESS", {280.0f, 56.0f}, {150.0f, -125.0f},
+                         UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnImportProgress));
+    UiBuild::SizedButton(content, "BtnHelp", "HELP", {180.0f, 60.0f}, {-200.0f, -240.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::HELP));
-    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {180.0f, 60.0f}, {0.0f, -200.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {180.0f, 60.0f}, {0.0f, -240.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnCredit));
-    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {180.0f, 60.0f}, {200.0f, -200.0f}, UiBuild::kButtonQuiet,
+    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {180.0f, 60.0f}, {200.0f, -240.0f}, UiBuild::kButtonQuiet,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnClose));
+    BuildProgressPanel(*root, view);
     return root;
 }
 
