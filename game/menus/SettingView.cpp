@@ -146,6 +146,7 @@ void SettingView::OnExportProgress() {
         engine::Log::Error("progress code: " + written.error);
         where = std::string("It could not be written to ") + ProgressCode::kFileName + ": " + written.error;
     }
+    engine::Log::Info("progress: exported " + code);
     Show(PANEL_MAIN, false);
     Show(PANEL_PROGRESS, true);
     Show(KEYPAD, false);
@@ -228,6 +229,7 @@ void SettingView::OnCodeCheck() {
     Show(BTN_APPLY, false);
     ProgressCode::Decoded decoded = ProgressCode::Decode(typedCode, ProgressCode::Roster());
     if (!decoded.progress) {
+        engine::Log::Info("progress: code refused: " + decoded.error);
         SetText(LBL_PROGRESS_INFO, "REFUSED, NOTHING CHANGED: " + decoded.error);
         return;
     }
@@ -240,6 +242,7 @@ void SettingView::OnCodeCheck() {
     for (size_t i = 0; i < changes.size() && i < kMaxChangeLines; ++i) text += "\n" + changes[i];
     if (changes.size() > kMaxChangeLines) text += "\n... and " + std::to_string(changes.size() - kMaxChangeLines) + " more";
     SetText(LBL_PROGRESS_INFO, text);
+    engine::Log::Info("progress: code read, " + std::to_string(changes.size()) + " changes shown");
     pendingProgress = std::move(decoded.progress);
     Show(BTN_APPLY, true);
 }
@@ -253,6 +256,7 @@ void SettingView::OnApplyProgress() {
     pendingProgress.reset();
     Show(BTN_APPLY, false);
     if (!applied) {
+        engine::Log::Warning("progress: import failed: " + error);
         SetText(LBL_PROGRESS_INFO, "NOT IMPORTED: " + error);
         return;
     }
@@ -261,6 +265,7 @@ void SettingView::OnApplyProgress() {
         audio->StopMusic();
         if (DataManager::I()->isMusicOn()) audio->PlayMusic(MusicIndex::MAIN);
     }
+    engine::Log::Info("progress: imported");
     Setup(nullptr);
     Show(PANEL_MAIN, false);
     Show(PANEL_PROGRESS, true);

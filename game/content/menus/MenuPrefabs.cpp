@@ -435,7 +435,7 @@ void BuildProgressPanel(GameObject& root, SettingView* view) {
                              a.handler == &SettingView::OnCodeCheck ? MenuLook::kGo : UiBuild::kButtonQuiet,
                              UiBuild::kBodySize, MenuLook::Call(view, a.handler));
     }
-    view->LBL_PROGRESS_INFO = &UiBuild::Label(panel, "LBL_PROGRESS_INFO", " ", 18, {980.0f, 190.0f}, {0.0f, -175.0f},
+    view->LBL_PROGRESS_INFO = &UiBuild::Label(panel, "LBL_PROGRESS_INFO", " ", 18, {980.0f, 150.0f}, {0.0f, -200.0f},
                                               UiBuild::kText, engine::TextAnchor::UpperCenter);
     Button& apply = UiBuild::SizedButton(panel, "BtnApply", "APPLY", {200.0f, 56.0f}, {130.0f, -295.0f}, MenuLook::kGo,
                                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnApplyProgress));
