@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/match/HelpView.h"
+#include "game/menus/ControlsMap.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuSettings.h"
 #include "game/save/DataManager.h"
@@ -54,8 +56,11 @@ void SettingView::Align(engine::GameObject* knob, bool on) {
 
 void SettingView::Setup(const DialogParams* /*dialogParams*/) {
     Show(PANEL_PROGRESS, false);
+    Show(PANEL_CONTROLS, false);
     Show(PANEL_MAIN, true);
     pendingProgress.reset();
+    if (remapping >= 0) engine::BindingCapture::Cancel();
+    remapping = -1;
     const DataManager* data = DataManager::I();
     SetText(LBL_SOUND, OnOff(data->isSoundOn()));
     SetText(LBL_MUSIC, OnOff(data->isMusicOn()));
@@ -276,6 +281,100 @@ void SettingView::OnProgressBack() {
     AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
     pendingProgress.reset();
     Show(PANEL_PROGRESS, false);
+    Show(PANEL_MAIN, true);
+}
+
+bool SettingView::controlsShown() const { return PANEL_CONTROLS && PANEL_CONTROLS->activeSelf(); }
+
+void SettingView::OnControls() {
+    Click();
+    Show(PANEL_MAIN, false);
+    Show(PANEL_CONTROLS, true);
+    SetText(LBL_CONTROLS_INFO, "Press a key or a button to change it. A key another control has is swapped with it.");
+    ShowControls();
+}
+
+void SettingView::ShowControls() {
+    const ControlsMap map = ControlsMap::InForce();
+    const auto& controls = ControlsMap::Controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const bool waitKey = remapping == static_cast<int>(i) && !remappingController;
+        const bool waitPad = remapping == static_cast<int>(i) && remappingController;
+        if (i < LBL_KEYS.size()) {
+            const std::string key = map.Key(ControlsMap::Device::Keyboard, controls[i].id);
+            SetText(LBL_KEYS[i], waitKey ? "PRESS A KEY..." : key.empty() ? "-" : key);
+        }
+        if (i < LBL_PADS.size() && !controls[i].keyboardOnly) {
+            const std::string pad = map.Key(ControlsMap::Device::Controller, controls[i].id);
+            SetText(LBL_PADS[i], waitPad ? "PRESS A BUTTON..." : pad.empty() ? "-" : HelpView::ControllerName(pad));
+        }
+    }
+}
+
+void SettingView::OnRemap(int control, bool controller) {
+    Click();
+    const auto& controls = ControlsMap::Controls();
+    if (control < 0 || control >= static_cast<int>(controls.size())) return;
+    if (controller && controls[static_cast<size_t>(control)].keyboardOnly) return;
+    remapping = control;
+    remappingController = controller;
+    engine::Ref<SettingView> self(this);
+    engine::BindingCapture::Catch(controller ? ControlsMap::Device::Controller : ControlsMap::Device::Keyboard,
+                                  [self](const std::string& key) {
+                                      if (self) self->OnRemapCaught(key);
+                                  });
+    SetText(LBL_CONTROLS_INFO, std::string(controller ? "Press the new button for " : "Press the new key for ") +
+                                   controls[static_cast<size_t>(control)].caption +
+                                   (controller ? " (the back button cancels)." : " (Escape cancels)."));
+    ShowControls();
+}
+
+void SettingView::OnRemapCaught(const std::string& key) {
+    const int control = remapping;
+    remapping = -1;
+    const auto& controls = ControlsMap::Controls();
+    if (control < 0 || control >= static_cast<int>(controls.size())) return;
+    const bool cancel = remappingController ? key == "back" : (key == "Escape" || key == "AC Back");
+    if (cancel) {
+        SetText(LBL_CONTROLS_INFO, "Nothing changed.");
+        ShowControls();
+        return;
+    }
+    ControlsMap map = ControlsMap::InForce();
+    const ControlsMap::Assigned assigned = map.Assign(
+        remappingController ? ControlsMap::Device::Controller : ControlsMap::Device::Keyboard,
+        controls[static_cast<size_t>(control)].id, key);
+    std::string message = assigned.message;
+    if (assigned.changed) {
+        const engine::FileResult saved = map.Save();
+        if (saved.ok) {
+            engine::Log::Info("controls: " + message);
+        } else {
+            engine::Log::Error("controls: " + saved.error);
+            message = "The new controls could not be saved, so nothing changed: " + saved.error;
+        }
+    }
+    Click();
+    SetText(LBL_CONTROLS_INFO, message);
+    ShowControls();
+}
+
+void SettingView::OnControlsReset() {
+    Click();
+    if (remapping >= 0) engine::BindingCapture::Cancel();
+    remapping = -1;
+    const engine::FileResult reset = ControlsMap::ResetToDefaults();
+    if (reset.ok) engine::Log::Info("controls: back to the default keys");
+    SetText(LBL_CONTROLS_INFO, reset.ok ? "Every control is back on its default key and button."
+                                        : "The default controls could not be restored: " + reset.error);
+    ShowControls();
+}
+
+void SettingView::OnControlsBack() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
+    if (remapping >= 0) engine::BindingCapture::Cancel();
+    remapping = -1;
+    Show(PANEL_CONTROLS, false);
     Show(PANEL_MAIN, true);
 }
 

@@ -42,6 +42,15 @@ public:
     engine::Ref<engine::Text> LBL_PROGRESS_INFO;
     engine::Ref<engine::GameObject> KEYPAD;
     engine::Ref<engine::GameObject> BTN_APPLY;
+    engine::Ref<engine::GameObject> PANEL_CONTROLS;
+    engine::Ref<engine::Text> LBL_CONTROLS_INFO;
+    // The key shown for each of ControlsMap::Controls(), on the keyboard and on the controller
+    // (none for the keyboard-only ones).
+    std::vector<engine::Ref<engine::Text>> LBL_KEYS;
+    std::vector<engine::Ref<engine::Text>> LBL_PADS;
+    // The control waiting for its new key (-1 for none) and on which device.
+    int remapping = -1;
+    bool remappingController = false;
     // What the import keypad holds so far, and the progress of the last code that was read.
     std::string typedCode;
     std::optional<CarriedProgress> pendingProgress;
@@ -72,6 +81,16 @@ public:
     // Back from the progress panel to the settings.
     void OnProgressBack();
     bool progressShown() const;
+    // The controls screen: each control's key and controller button; pressing one waits for the
+    // new key (Escape or the back button cancels), which is saved at once.
+    void OnControls();
+    void OnRemap(int control, bool controller);
+    // What the catch of a new key does with it.
+    void OnRemapCaught(const std::string& key);
+    void OnControlsReset();
+    void OnControlsBack();
+    void ShowControls();
+    bool controlsShown() const;
 
     // Moves a knob to the mirror of its x position over this time.
     static void Flip(engine::GameObject* knob, float seconds);

@@ -20,6 +20,7 @@
 #include "game/content/menus/MenuLook.h"
 #include "game/menus/ArcadeView.h"
 #include "game/menus/CharacterItem.h"
+#include "game/menus/ControlsMap.h"
 #include "game/menus/FighterWidget.h"
 #include "game/menus/MenuView.h"
 #include "game/menus/PrepareFightView.h"
@@ -447,6 +448,51 @@ void BuildProgressPanel(GameObject& root, SettingView* view) {
     panel.SetActive(false);
 }
 
+// The controls screen of the settings: one row per fight control, its key and controller button.
+void BuildControlsPanel(GameObject& root, SettingView* view) {
+    GameObject& panel = UiBuild::Panel(root, "Controls", {1040.0f, 680.0f}, {0.0f, 0.0f});
+    view->PANEL_CONTROLS = &panel;
+    Heading(panel, "Title", "CONTROLS", 40, {900.0f, 56.0f}, {0.0f, 300.0f}, UiBuild::kAccent);
+    UiBuild::Label(panel, "HeadKeyboard", "KEYBOARD", UiBuild::kBodySize, {240.0f, 30.0f}, {20.0f, 252.0f},
+                   UiBuild::kTextQuiet);
+    UiBuild::Label(panel, "HeadController", "CONTROLLER", UiBuild::kBodySize, {240.0f, 30.0f}, {290.0f, 252.0f},
+                   UiBuild::kTextQuiet);
+    engine::Ref<SettingView> ref(view);
+    const auto& controls = ControlsMap::Controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const float y = 212.0f - 37.0f * static_cast<float>(i);
+        const std::string id = controls[i].id;
+        std::string key;
+        for (const char c : id) key += (c == '-' ? 'N' : c == '+' ? 'P' : c);
+        UiBuild::Label(panel, "Caption" + key, controls[i].caption, UiBuild::kBodySize, {300.0f, 34.0f}, {-300.0f, y},
+                       UiBuild::kText, engine::TextAnchor::MiddleLeft);
+        Button& k = UiBuild::SizedButton(panel, "BtnKey" + key, "-", {240.0f, 33.0f}, {20.0f, y}, UiBuild::kButton, 18,
+                                         [ref, index] {
+                                             if (ref) ref->OnRemap(index, false);
+                                         });
+        view->LBL_KEYS.emplace_back(k.gameObject().GetComponentInChildren<Text>());
+        if (controls[i].keyboardOnly) {
+            view->LBL_PADS.emplace_back(&UiBuild::Label(panel, "LBL_PAD" + key, "STICK / D-PAD", 18, {240.0f, 33.0f},
+                                                        {290.0f, y}, UiBuild::kTextQuiet));
+        } else {
+            Button& p = UiBuild::SizedButton(panel, "BtnPad" + key, "-", {240.0f, 33.0f}, {290.0f, y}, UiBuild::kButton,
+                                             18, [ref, index] {
+                                                 if (ref) ref->OnRemap(index, true);
+                                             });
+            view->LBL_PADS.emplace_back(p.gameObject().GetComponentInChildren<Text>());
+        }
+    }
+    view->LBL_CONTROLS_INFO = &UiBuild::Label(panel, "LBL_CONTROLS_INFO", " ", 18, {980.0f, 44.0f}, {0.0f, -240.0f});
+    UiBuild::SizedButton(panel, "BtnControlsReset", "RESET TO DEFAULTS", {280.0f, 56.0f}, {150.0f, -295.0f},
+                         UiBuild::kButtonQuiet, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnControlsReset));
+    Button& back = UiBuild::SizedButton(panel, "BtnControlsBack", "BACK", {200.0f, 56.0f}, {-150.0f, -295.0f},
+                                        UiBuild::kButtonQuiet, UiBuild::kBodySize,
+                                        MenuLook::Call(view, &SettingView::OnControlsBack));
+    back.SetBackButton(true);
+    panel.SetActive(false);
+}
+
 std::unique_ptr<GameObject> BuildSettingDialog() {
     auto root = UiBuild::StretchedRoot("OnSetting");
     UiBuild::Fill(*root, UiBuild::kDim);
@@ -477,13 +523,16 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
                          UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnExportProgress));
     UiBuild::SizedButton(content, "BtnImportProgress", "IMPORT PROGRESS", {280.0f, 56.0f}, {150.0f, -125.0f},
                          UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnImportProgress));
-    UiBuild::SizedButton(content, "BtnHelp", "HELP", {180.0f, 60.0f}, {-200.0f, -240.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnControls", "CONTROLS", {145.0f, 60.0f}, {-234.0f, -240.0f}, UiBuild::kButton,
+                         UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnControls));
+    UiBuild::SizedButton(content, "BtnHelp", "HELP", {145.0f, 60.0f}, {-78.0f, -240.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::HELP));
-    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {180.0f, 60.0f}, {0.0f, -240.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {145.0f, 60.0f}, {78.0f, -240.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnCredit));
-    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {180.0f, 60.0f}, {200.0f, -240.0f}, UiBuild::kButtonQuiet,
+    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {145.0f, 60.0f}, {234.0f, -240.0f}, UiBuild::kButtonQuiet,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnClose));
     BuildProgressPanel(*root, view);
+    BuildControlsPanel(*root, view);
     return root;
 }
 
