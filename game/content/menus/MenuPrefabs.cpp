@@ -519,17 +519,17 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
     Button& touch = UiBuild::SizedButton(content, "BtnTOUCH", "", {220.0f, 46.0f}, {165.0f, -35.0f}, UiBuild::kButton,
                                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnTouchControlsChange));
     view->LBL_TOUCH = touch.gameObject().GetComponentInChildren<Text>();
-    UiBuild::SizedButton(content, "BtnExportProgress", "EXPORT PROGRESS", {280.0f, 56.0f}, {-150.0f, -125.0f},
+    UiBuild::SizedButton(content, "BtnExportProgress", "EXPORT PROGRESS", {280.0f, 52.0f}, {-150.0f, -105.0f},
                          UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnExportProgress));
-    UiBuild::SizedButton(content, "BtnImportProgress", "IMPORT PROGRESS", {280.0f, 56.0f}, {150.0f, -125.0f},
+    UiBuild::SizedButton(content, "BtnImportProgress", "IMPORT PROGRESS", {280.0f, 52.0f}, {150.0f, -105.0f},
                          UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnImportProgress));
-    UiBuild::SizedButton(content, "BtnControls", "CONTROLS", {145.0f, 60.0f}, {-234.0f, -240.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnControls", "CONTROLS", {280.0f, 52.0f}, {0.0f, -170.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnControls));
-    UiBuild::SizedButton(content, "BtnHelp", "HELP", {145.0f, 60.0f}, {-78.0f, -240.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnHelp", "HELP", {180.0f, 60.0f}, {-200.0f, -255.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::HELP));
-    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {145.0f, 60.0f}, {78.0f, -240.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {180.0f, 60.0f}, {0.0f, -255.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnCredit));
-    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {145.0f, 60.0f}, {234.0f, -240.0f}, UiBuild::kButtonQuiet,
+    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {180.0f, 60.0f}, {200.0f, -255.0f}, UiBuild::kButtonQuiet,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnClose));
     BuildProgressPanel(*root, view);
     BuildControlsPanel(*root, view);
