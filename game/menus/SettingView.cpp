@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/match/HelpView.h"
@@ -250,6 +252,8 @@ void SettingView::OnCodeCheck() {
     engine::Log::Info("progress: code read, " + std::to_string(changes.size()) + " changes shown");
     pendingProgress = std::move(decoded.progress);
     Show(BTN_APPLY, true);
+    // The next press a keyboard or controller player makes is the one they came for.
+    if (engine::GameObject* apply = BTN_APPLY.Get()) engine::FocusNavigator::Focus(apply->GetComponent<engine::Button>());
 }
 
 void SettingView::OnApplyProgress() {

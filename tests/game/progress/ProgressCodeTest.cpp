@@ -5,6 +5,9 @@
 
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "game/match/story/StoryLevels.h"
 #include "game/menus/ProgressCode.h"
@@ -231,6 +234,7 @@ TEST_F(ProgressPanel, ExportThenImportCarriesTheProgressAndADamagedCodeChangesNo
     EXPECT_NE(Info(settings).find("IMPORTING WILL CHANGE:"), std::string::npos) << Info(settings);
     EXPECT_NE(Info(settings).find("ZENI: 100 -> 4321"), std::string::npos) << Info(settings);
     EXPECT_TRUE(settings->BTN_APPLY->activeSelf());
+    EXPECT_EQ(engine::FocusNavigator::focused(), settings->BTN_APPLY->GetComponent<engine::Button>());
     EXPECT_EQ(ProgressCode::Collect(), fresh);
     settings->OnApplyProgress();
     EXPECT_EQ(Info(settings), "Progress imported and saved.");
