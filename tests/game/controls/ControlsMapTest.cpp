@@ -203,8 +203,14 @@ TEST(ControlsScreen, RemapsSwapsSavesShowsOnTheHelpPageAndResets) {
     EXPECT_FALSE(engine::DataDirectory::Exists(file));
     EXPECT_EQ(settings->LBL_KEYS[row]->text(), "J");
     EXPECT_EQ(settings->LBL_PADS[row]->text(), "A");
-    settings->OnControlsBack();
+    // The back key while a control waits: the screen is left and the catch with it.
+    settings->OnRemap(atk, true);
+    ASSERT_TRUE(engine::BindingCapture::waiting());
+    world.game().Frames(2);
+    world.game().Tap("BACK");
+    world.game().Frames(2);
     EXPECT_FALSE(settings->controlsShown());
+    EXPECT_TRUE(settings->PANEL_MAIN->activeSelf());
     EXPECT_FALSE(engine::BindingCapture::waiting());
 }
 

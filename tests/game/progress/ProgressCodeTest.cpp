@@ -264,9 +264,16 @@ TEST_F(ProgressPanel, FromFileNamesAMissingFileAndBackReturnsToTheSettings) {
     ASSERT_TRUE(engine::DataDirectory::WriteAtomic(ProgressCode::kFileName, "hello there\n").ok);
     settings->OnCodeFromFile();
     EXPECT_NE(Info(settings).find("not an Aura Duel progress code"), std::string::npos) << Info(settings);
-    settings->OnProgressBack();
+    // The back key leaves the progress panel for the settings, then closes them.
+    world.game().Frames(2);
+    world.game().Tap("BACK");
+    world.game().Frames(2);
     EXPECT_FALSE(settings->progressShown());
     EXPECT_TRUE(settings->PANEL_MAIN->activeSelf());
+    EXPECT_EQ(menu_test::MenuWorld::Dialogs(), std::vector<DialogIndex>{DialogIndex::OnSetting});
+    world.game().Tap("BACK");
+    world.game().Frames(2);
+    EXPECT_TRUE(menu_test::MenuWorld::Dialogs().empty());
 }
 
 }  // namespace
