@@ -8,6 +8,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Text.h"
 #include "game/combat/MatchReferee.h"
+#include "game/combat/NpcControl.h"
 #include "game/data/GameMode.h"
 
 void TrainingInputs::OnEnable() {
@@ -17,6 +18,15 @@ void TrainingInputs::OnEnable() {
         t->SetText(" ");
         t->gameObject().SetActive(training_);
     }
+    if (engine::Text* t = damage.Get()) {
+        t->SetText(DamageText(0, 0, 0, 0));
+        t->gameObject().SetActive(training_);
+    }
+}
+
+std::string TrainingInputs::DamageText(int lastHit, int comboHits, int comboDamage, int total) {
+    return "LAST HIT  " + std::to_string(lastHit) + "\nCOMBO  " + std::to_string(comboHits) +
+           (comboHits == 1 ? " HIT, " : " HITS, ") + std::to_string(comboDamage) + "\nTOTAL  " + std::to_string(total);
 }
 
 void TrainingInputs::Update() {
@@ -27,4 +37,10 @@ void TrainingInputs::Update() {
     }
     history.Feed(engine::VirtualInput::GetAxis("Horizontal"), engine::VirtualInput::GetAxis("Vertical"), pressed);
     if (engine::Text* t = label.Get()) t->SetText(history.Text());
+    if (engine::Text* t = damage.Get()) {
+        if (const NpcControl* npc = NpcControl::npcControl.Get()) {
+            const NpcControl::DamageTally& d = npc->damageTally;
+            t->SetText(DamageText(d.lastHit, d.comboHits, d.comboDamage, d.total));
+        }
+    }
 }

@@ -266,6 +266,13 @@ BattleHudPrefab::Parts BattleHudPrefab::Build() {
         lines.SetRaycastTarget(false);
         Outlined(lines, Color::FromBytes(0, 0, 0), 1.5f);
         display->label = &lines;
+        GameObject& counters = Place(canvas, "TrainingDamage", {1.0f, 0.5f}, {1.0f, 1.0f}, {-14.0f, 170.0f},
+                                     {260.0f, 80.0f});
+        engine::Text& tally = UiBuild::Label(counters, "Lines", " ", 18, {260.0f, 80.0f}, glm::vec2(0.0f), kFrameEdge,
+                                             engine::TextAnchor::UpperRight);
+        tally.SetRaycastTarget(false);
+        Outlined(tally, Color::FromBytes(0, 0, 0), 1.5f);
+        display->damage = &tally;
     }
     parts.p2 = Hub(canvas, "P2", true);
 
