@@ -105,4 +105,17 @@ InputBindingsLoad KeyBindings::LoadShipped(const std::filesystem::path& contentR
     return Parse(f.data, shipped.string());
 }
 
+std::string KeyBindings::Serialize(const InputBindings& b) {
+    json axes = json::object();
+    for (const AxisBinding& a : b.keyboardAxes) axes[a.axis] = {{"negative", a.negative}, {"positive", a.positive}};
+    json keys = json::object();
+    for (const ButtonBinding& k : b.keyboardButtons) keys[k.button] = k.keys;
+    json pad = json::object();
+    for (const ButtonBinding& k : b.controllerButtons) pad[k.button] = k.keys;
+    const json doc{{"version", kVersion},
+                   {"keyboard", {{"axes", std::move(axes)}, {"buttons", std::move(keys)}}},
+                   {"controller", {{"buttons", std::move(pad)}}}};
+    return doc.dump(2) + "\n";
+}
+
 }  // namespace engine
