@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
+#include "engine/input/BindingCapture.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/platform/Display.h"
 #include "engine/render/PngImage.h"
@@ -133,6 +134,12 @@ bool SdlPlatform::Open(const PlatformOptions& options) {
 
     input_ = std::make_unique<SdlInput>();
     LoadBindings();
+    // A controls screen that saved new bindings puts them in force at once.
+    BindingCapture::InstallReload([this] {
+        if (!input_) return;
+        input_->ReleaseAll();
+        LoadBindings();
+    });
     input_->OpenControllers();
     Services::SetHaptics(std::make_unique<SdlHaptics>(*input_));
     EventSystem::Reset();
@@ -169,6 +176,8 @@ void SdlPlatform::Install(World& world) {
 }
 
 void SdlPlatform::Close() {
+    BindingCapture::InstallReload(nullptr);
+    BindingCapture::Cancel();
     world_ = nullptr;
     Display::Install(nullptr, false);
     if (input_) Services::SetHaptics(nullptr);
