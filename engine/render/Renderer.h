@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ public:
     void SetSortingLayer(int layer) { sortingLayer_ = layer; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    /// Blended over what is under it by its alpha (the default), or adding its light: glows,
+    /// blasts and beams.
+    RenderBlend blend() const { return blend_; }
+    void SetBlend(RenderBlend blend) { blend_ = blend; }
 
     /// Adds this renderer's triangles to the world pass (the key's layer and order are set).
     virtual void Draw(DrawContext& ctx) const = 0;
@@ -31,6 +36,7 @@ public:
 private:
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
+    RenderBlend blend_ = RenderBlend::Normal;
 };
 
 }  // namespace engine

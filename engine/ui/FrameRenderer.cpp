@@ -42,6 +42,7 @@ FrameInfo FrameRenderer::Build(RenderList& list, float viewWidth, float viewHeig
             ctx.key().layer = r->sortingLayer();
             ctx.key().order = r->sortingOrder();
             ctx.key().depth = r->transform().position().z;
+            ctx.key().blend = r->blend();
             r->Draw(ctx);
         }
     }
