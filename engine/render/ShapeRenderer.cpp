@@ -22,6 +22,7 @@ constexpr float kSegmentsPerUnit = 32.f;  // ellipse smoothness grows with its s
 // shown, and painted again only past that step: zooms and pulses reuse it.
 constexpr float kDensityStep = 1.41421356f;
 constexpr float kMinDensity = 0.125f;  // pixels per unit
+constexpr float kFinerBeforeRepaint = 1.05f;  // pictures painted as first shown
 
 float DensityStepAbove(float density) {
     float d = kMinDensity;
@@ -63,9 +64,10 @@ void ShapeRenderer::ShapeChanged() {
     pictureDensity_ = 0.f;
 }
 
-void ShapeRenderer::DrawAsPicture(std::optional<Rect> area) {
+void ShapeRenderer::DrawAsPicture(std::optional<Rect> area, PictureDensity density) {
     asPicture_ = true;
     pictureArea_ = area;
+    pictureDensityRule_ = density;
     ShapeChanged();
 }
 
@@ -125,8 +127,10 @@ void ShapeRenderer::DrawPicture(DrawContext& ctx) const {
     if (area.width <= 0.f || area.height <= 0.f) return;
     // Pixels per local unit on screen: the pass's density times the object's larger scale.
     const float scale = std::max(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1])));
-    const float density = DensityStepAbove(ctx.pixelsPerUnit() * scale);
-    if (!picture_ || density > pictureDensity_) {
+    const float shown = ctx.pixelsPerUnit() * scale;
+    const float density = pictureDensityRule_ == PictureDensity::Steps ? DensityStepAbove(shown) : shown;
+    const float slack = pictureDensityRule_ == PictureDensity::Steps ? 1.f : kFinerBeforeRepaint;
+    if (!picture_ || density > pictureDensity_ * slack) {
         picture_ = MeshPicture::Shared(positions_, colors_, indices_, area, MeshPicture::SizeFor(area, density));
         pictureDensity_ = density;
     }

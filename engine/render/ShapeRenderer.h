@@ -47,7 +47,12 @@ public:
     /// costs far fewer pixels than the triangles. `area` (local units) is the part that can ever
     /// be seen: only its overlap with the shape is painted (by default the whole shape). The picture is painted again only when the shape is
     /// shown at a much higher density of pixels (a bigger window, a bigger scale).
-    void DrawAsPicture(std::optional<Rect> area = std::nullopt);
+    /// How the picture's density follows the density it is shown at: in steps of a square root
+    /// of two (shapes that grow and shrink, as effects do), or as first shown, painted again only
+    /// when shown finer (backdrops: at the camera's usual zoom a pixel of the picture is a pixel
+    /// on screen, which software renderers copy fastest).
+    enum class PictureDensity : std::uint8_t { Steps, AsFirstShown };
+    void DrawAsPicture(std::optional<Rect> area = std::nullopt, PictureDensity density = PictureDensity::Steps);
     /// Back to drawing the triangles.
     void DrawAsTriangles();
     bool drawnAsPicture() const { return asPicture_; }
@@ -70,6 +75,7 @@ private:
     mutable std::vector<Color> tinted_;
     bool asPicture_ = false;
     std::optional<Rect> pictureArea_;
+    PictureDensity pictureDensityRule_ = PictureDensity::Steps;
     mutable std::shared_ptr<const MeshPicture::Painted> picture_;
     mutable float pictureDensity_ = 0.f;  // pixels per local unit the picture was painted at
 };

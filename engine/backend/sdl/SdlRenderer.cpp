@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -167,10 +169,17 @@ bool SdlRenderer::DrawTexturedInSoftware(const RenderList& list, const RenderBat
                            static_cast<int>(std::lround(bl.v * static_cast<float>(texH))) - sy};
         const int dx = static_cast<int>(std::lround(tl.x)), dy = static_cast<int>(std::lround(tl.y));
         const SDL_Rect dst{dx, dy, static_cast<int>(std::lround(tr.x)) - dx, static_cast<int>(std::lround(bl.y)) - dy};
-        if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
+        SDL_Rect from = src;
+        // Shown at its own size give or take a rounding, a picture is copied pixel for pixel:
+        // a copy that scales, even by a pixel, takes SDL's far slower path.
+        if (std::abs(from.w - dst.w) <= 1 && std::abs(from.h - dst.h) <= 1) {
+            from.w = std::min(dst.w, texW - from.x);
+            from.h = std::min(dst.h, texH - from.y);
+        }
+        if (from.w > 0 && from.h > 0 && dst.w > 0 && dst.h > 0) {
             SDL_SetTextureColorMod(tex, tl.r, tl.g, tl.b);
             SDL_SetTextureAlphaMod(tex, tl.a);
-            const int failed = SDL_RenderCopy(renderer_, tex, &src, &dst);
+            const int failed = SDL_RenderCopy(renderer_, tex, &from, &dst);
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
             if (failed != 0) {

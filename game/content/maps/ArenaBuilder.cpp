@@ -60,7 +60,7 @@ void ArenaBuilder::Layer(std::string name, int sortingOrder, glm::vec2 factor, c
     mesh.ApplyTo(*shape);
     shape->SetSortingOrder(sortingOrder);
     // A layer never changes shape: painted once, it is one quad a frame instead of its triangles.
-    shape->DrawAsPicture(VisibleArea(factor));
+    shape->DrawAsPicture(VisibleArea(factor), engine::ShapeRenderer::PictureDensity::AsFirstShown);
     if (factor != glm::vec2(0.0f)) {
         ParallaxLayer* parallax = layer->AddComponent<ParallaxLayer>();
         parallax->factor = factor;
