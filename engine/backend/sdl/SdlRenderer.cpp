@@ -115,16 +115,22 @@ void SdlRenderer::Draw(const RenderList& list, const SDL_Rect& view, const Color
         const bool additive = b.blend == RenderBlend::Additive;
         const Texture* source = b.texture ? b.texture : white;
         if (source == white && !additive) {
-            if (!DrawUntextured(list, b)) return;
+            // On the GPU the whole batch is one draw, which is what costs there.
+            const bool ok = software_ ? DrawUntextured(list, b)
+                                      : Geometry(nullptr, vertices + b.firstVertex, static_cast<int>(b.vertexCount),
+                                                 indices + b.firstIndex, static_cast<int>(b.indexCount));
+            if (!ok) return;
             continue;
         }
         // Light is added through a texture even when it has none: SDL's software renderer adds
         // only textured triangles (untextured ones it blends normally).
         SDL_Texture* tex = Upload(*source);
         if (!tex) continue;
-        SDL_SetTextureBlendMode(tex, additive                            ? SDL_BLENDMODE_ADD
-                                     : b.blend == RenderBlend::Opaque ? SDL_BLENDMODE_NONE
-                                                                      : SDL_BLENDMODE_BLEND);
+        // Skipping the blend pays in software; on the GPU one blend mode for a picture's solid
+        // and see-through tiles lets SDL draw them in one call.
+        SDL_SetTextureBlendMode(tex, additive                                       ? SDL_BLENDMODE_ADD
+                                     : b.blend == RenderBlend::Opaque && software_ ? SDL_BLENDMODE_NONE
+                                                                                 : SDL_BLENDMODE_BLEND);
         const bool ok = software_ ? DrawTexturedInSoftware(list, b, tex)
                                   : Geometry(tex, vertices + b.firstVertex, static_cast<int>(b.vertexCount),
                                              indices + b.firstIndex, static_cast<int>(b.indexCount));
