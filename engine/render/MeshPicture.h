@@ -38,7 +38,7 @@ public:
 
     /// Square blocks of the picture, in pixels, sorted by what they hold so that drawing can
     /// skip the clear ones and copy the solid ones without blending.
-    static constexpr int kTileSize = 64;
+    static constexpr int kTileSize = 32;
     enum class Tile : std::uint8_t { Clear, Solid, Mixed };
 
     /// A painted picture and what each of its tiles holds.

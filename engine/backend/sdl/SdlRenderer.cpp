@@ -63,7 +63,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         // everything it covers; the big ones (backdrop layers, shown near their own size) are
         // scaled by the nearest pixel instead, which blends straight onto the output.
         const bool big = static_cast<long>(texture.width()) * texture.height() > kSmoothScalingMaxPixels;
-        SDL_SetTextureScaleMode(t, software_ && big ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(t, big ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         it = textures_.emplace(texture.id(), Entry{texture.weak_from_this(), t, 0}).first;
         texture.TakeDirtyRegion();
         SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
@@ -129,7 +129,7 @@ void SdlRenderer::Draw(const RenderList& list, const SDL_Rect& view, const Color
         // Skipping the blend pays in software; on the GPU one blend mode for a picture's solid
         // and see-through tiles lets SDL draw them in one call.
         SDL_SetTextureBlendMode(tex, additive                                       ? SDL_BLENDMODE_ADD
-                                     : b.blend == RenderBlend::Opaque && software_ ? SDL_BLENDMODE_NONE
+                                     : b.blend == RenderBlend::Opaque ? SDL_BLENDMODE_NONE
                                                                                  : SDL_BLENDMODE_BLEND);
         const bool ok = software_ ? DrawTexturedInSoftware(list, b, tex)
                                   : Geometry(tex, vertices + b.firstVertex, static_cast<int>(b.vertexCount),
