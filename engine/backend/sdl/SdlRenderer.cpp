@@ -18,7 +18,7 @@ namespace {
 constexpr int kAspectWidth = 16;
 constexpr int kAspectHeight = 9;
 constexpr std::uint32_t kSweepEveryFrames = 120;  // how often textures nobody holds are freed
-constexpr long kSmoothScalingMaxPixels = 512 * 512;  // software: bigger pictures scale by the nearest pixel
+constexpr long kSmoothScalingMaxPixels = 512 * 512;  // bigger pictures scale by the nearest pixel
 
 // The render list's vertices go to SDL as they are.
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
@@ -59,9 +59,10 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        // Software renderers scale a blended picture smoothly only through a scratch copy of
-        // everything it covers; the big ones (backdrop layers, shown near their own size) are
-        // scaled by the nearest pixel instead, which blends straight onto the output.
+        // The big pictures (backdrop layers, shown near their own size) are scaled by the
+        // nearest pixel: software renderers scale a blended picture smoothly only through a
+        // scratch copy of all it covers, and a CPU-side GPU driver samples it at a quarter of
+        // the cost. Small ones (sprites, glows, text) stay smooth.
         const bool big = static_cast<long>(texture.width()) * texture.height() > kSmoothScalingMaxPixels;
         SDL_SetTextureScaleMode(t, big ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         it = textures_.emplace(texture.id(), Entry{texture.weak_from_this(), t, 0}).first;
