@@ -17,6 +17,7 @@ struct SimCommandOptions {
     int npcAi = -1;
     int fights = 10;
     std::uint64_t seed = 1;
+    int jobs = 0;  // worker processes; 0: one per core
     bool json = false;
     std::string contentDir;
     std::string recordFile;  // write the fight (only with one fight) as a replay here

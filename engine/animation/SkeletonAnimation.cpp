@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/animation/SkeletonLoader.h"
+#include "engine/animation/SkeletonCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -52,7 +52,7 @@ std::shared_ptr<const SkeletonData> SkeletonAnimation::LoadData(std::string_view
         Log::Errorf("skeleton {}", refused);
         return nullptr;
     }
-    const SkeletonLoadResult loaded = SkeletonLoader::LoadFile(*file);
+    const SkeletonLoadResult loaded = SkeletonCache::LoadFile(*file);
     if (!loaded.data) {
         Log::Error(loaded.error);
         return nullptr;

@@ -11,10 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/JsonRead.h"
-#include "game/data/ConfigDataManager.h"
+#include "engine/resources/JsonReader.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/core/SceneIndex.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/save/ProfileNotice.h"
 
 namespace {
@@ -71,7 +71,7 @@ void DataManager::LoadSaveGameData() {
         return;
     }
     if (!document.is_object()) {
-        ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::json_detail::KindName(document));
+        ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::JsonKind(document));
         return;
     }
     ProfileReadReport report;

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
-#include "engine/resources/JsonRead.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/services/Services.h"
 #include "game/core/Base64.h"
-#include "game/save/LoadGameDictionary.h"
 #include "game/core/Utf8.h"
+#include "game/save/LoadGameDictionary.h"
 
 namespace AFramework {
 namespace {

@@ -1,6 +1,8 @@
 #include "game/sim/SimRunner.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -11,10 +13,12 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
+#include "game/content/UnseenPictures.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigFighter.h"
 #include "game/data/CurrencyType.h"
 #include "game/match/GameManager.h"
+#include "game/sim/SimWorkers.h"
 
 namespace content {
 namespace {
@@ -84,22 +88,44 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     }
     if (pairs.empty()) pairs.emplace_back(fighters.front(), fighters.front());
 
+    const int total = std::max(0, options.fights);
+    // Fight i's set-up, made when it is played: a long series does not hold them all.
+    const SimWorkers::SetupOf setupOf = [&options, pairs](int i) {
+        SimFightSetup setup;
+        setup.match.mode = options.mode;
+        setup.match.difficulty = options.difficulty;
+        setup.match.player = pairs[static_cast<size_t>(i) % pairs.size()].first;
+        setup.match.npc = pairs[static_cast<size_t>(i) % pairs.size()].second;
+        setup.playerAiRow = options.playerAiRow;
+        setup.npcAiRow = options.npcAiRow;
+        setup.seed = options.seed + static_cast<std::uint64_t>(i);
+        // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
+        // one a whole fight.
+        if (options.mode == GameMode::SURVIVAL) setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
+        return setup;
+    };
+
+    // Nobody sees the pictures in a headless series: blank ones of the same sizes stand in.
+    const UnseenPictures::Scope unseen;
+    std::vector<SimFightRecord> records;
+    const int jobs = std::min(std::max(1, options.jobs), std::max(1, total - 1));
+    if (jobs <= 1 || total < 2) {
+        records.reserve(static_cast<size_t>(total));
+        for (int i = 0; i < total; ++i) {
+            records.push_back(PlayFresh(setupOf(i)));
+            if (!options.keepInput) records.back().result.input = {};
+            if (!records.back().result.ok) break;
+            if (progress) progress(i + 1, total);
+        }
+    } else {
+        records = SimWorkers::Play(total, setupOf, jobs, progress);
+    }
+
     std::map<int, SimTally> byFighter;
     std::map<int, SimTally> byAiRow;
     double totalSeconds = 0.0;
-    for (int i = 0; i < options.fights; ++i) {
-        SimFightRecord record;
-        record.setup.match.mode = options.mode;
-        record.setup.match.difficulty = options.difficulty;
-        record.setup.match.player = pairs[static_cast<size_t>(i) % pairs.size()].first;
-        record.setup.match.npc = pairs[static_cast<size_t>(i) % pairs.size()].second;
-        record.setup.playerAiRow = options.playerAiRow;
-        record.setup.npcAiRow = options.npcAiRow;
-        record.setup.seed = options.seed + static_cast<std::uint64_t>(i);
-        // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
-        // one a whole fight.
-        if (options.mode == GameMode::SURVIVAL) record.setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
-        record = PlayFresh(record.setup);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const SimFightRecord& record = records[i];
         if (!record.result.ok) {
             report.error = "fight " + std::to_string(i + 1) + ": " + record.result.error;
             return report;
@@ -110,12 +136,12 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         Count(byAiRow, record.setup.playerAiRow, won);
         Count(byAiRow, record.npcAiRow, !won);
         totalSeconds += record.result.frames * static_cast<double>(engine::Time::fixedStep());
-        report.fights.push_back(record);
-        if (progress) progress(i + 1, options.fights);
     }
+    // The records themselves become the report's: a long series is held once.
+    report.fights = std::move(records);
     report.byFighter = Sorted(byFighter);
     report.byAiRow = Sorted(byAiRow);
-    report.meanSeconds = options.fights > 0 ? totalSeconds / options.fights : 0.0;
+    report.meanSeconds = total > 0 ? totalSeconds / total : 0.0;
     report.ok = true;
     return report;
 }
