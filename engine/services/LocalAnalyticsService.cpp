@@ -1,5 +1,6 @@
 #include "engine/services/LocalAnalyticsService.h"
 
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -16,9 +17,14 @@ LocalAnalyticsService::~LocalAnalyticsService() {
 void LocalAnalyticsService::CheckDependencies(std::function<void(bool available)> continuation) {
     if (check_.joinable()) check_.join();
     // Local analytics needs nothing beyond this process, so the check has only its answer to give.
-    check_ = std::thread([available = dependenciesAvailable_, continuation = std::move(continuation)] {
+    auto check = [available = dependenciesAvailable_, continuation = std::move(continuation)] {
         if (continuation) continuation(available);
-    });
+    };
+    try {
+        check_ = std::thread(check);
+    } catch (const std::system_error&) {
+        check();  // no thread to be had (a browser without workers): the answer comes at once
+    }
 }
 
 void LocalAnalyticsService::SetCollectionEnabled(bool enabled) {
