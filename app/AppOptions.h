@@ -20,6 +20,7 @@ struct AppOptions {
     bool fullscreen = false;
     std::string quickFight;  // "MODE,P1,P2,DIFFICULTY"; empty: the menus
     std::string recordFile;  // the first fight played is saved here as a replay
+    std::string now;         // "YYYY-MM-DDThh:mm:ss": the game's clock stands at this time; empty: the device's
 };
 
 /// Turns each "FRAME=FILE.png" into a request; false with a message naming the bad one.

@@ -19,6 +19,8 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
+#include "game/core/DateTime.h"
+#include "game/core/DateTimeHelper.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/sim/QuickFight.h"
 #include "game/sim/ReplayFile.h"
@@ -94,6 +96,9 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
     }
     engine::PlayerPrefs::Load();
     engine::Random::InitState(*options.seed);
+    if (!options.now.empty()) {
+        if (const std::optional<DateTime> now = DateTime::ParseIso8601(options.now)) DateTimeHelper::SetNow(*now);
+    }
 
     engine::PlatformOptions platformOptions;
     platformOptions.fullscreen = options.fullscreen;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/GameRunner.h"
 #include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
+#include "game/core/DateTime.h"
 #include "game/sim/QuickFight.h"
 
 int main(int argc, char** argv) {
@@ -35,12 +37,21 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshotSpecs, "FRAME=FILE.png: save that frame as a picture");
     cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
     cli.add_option("--quick-fight", options.quickFight,
-                   "MODE,P1,P2,DIFFICULTY: straight into a fight (VERSUS, SURVIVAL or TRANING; roster slots; "
+                   "MODE,P1,P2,DIFFICULTY: straight into a fight (VERSUS, SURVIVAL or TRAINING; roster slots; "
                    "EASY, MEDIUM, HARD or HELL)");
     cli.add_option("--record", options.recordFile,
                    "FILE: save the first fight played as a replay. A recorded fight is played on a fresh "
                    "throwaway profile (your saves and preferences are neither used nor changed), without "
                    "adverts, the first-fight help or the pause button, seeded by --seed");
+    cli.add_option("--now", options.now,
+                   "YYYY-MM-DDThh:mm:ss: the game's calendar clock stands still at this local time (daily "
+                   "rewards, free spins and gifts on a fixed day, for tests)")
+        ->check(CLI::Validator(
+            [](std::string& value) -> std::string {
+                return DateTime::ParseIso8601(value) ? std::string()
+                                                     : "\"" + value + "\" is not a date and time like 2024-03-09T10:00:00";
+            },
+            "DATETIME"));
     SimCommandOptions simOptions;
     CLI::App* sim = AddSimCommand(cli, simOptions);
     ReplayCommandOptions replayOptions;
@@ -62,12 +73,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
         return 2;
     }
-    // Until the menu screens exist, a windowed game with no match chosen plays versus quick fights.
-    if (options.quickFight.empty() && !options.headless) options.quickFight = content::QuickFight::kDefault;
+    // With no match chosen the game opens the main menu.
     if (!options.quickFight.empty()) {
         const content::QuickFightParse parsed = content::QuickFight::Parse(options.quickFight);
         if (!parsed.ok) {
             std::fprintf(stderr, "auraduel: %s (see --help)\n", parsed.error.c_str());
+            return 2;
+        }
+        const std::filesystem::path contentRoot =
+            options.contentDir.empty() ? std::filesystem::path(AURA_DEFAULT_CONTENT_DIR) : std::filesystem::path(options.contentDir);
+        if (const std::string problem = content::QuickFight::CheckSlots(parsed.match, contentRoot); !problem.empty()) {
+            std::fprintf(stderr, "auraduel: %s (see --help)\n", problem.c_str());
             return 2;
         }
     }

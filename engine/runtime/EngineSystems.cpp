@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/Services.h"
+#include "engine/ui/FocusNavigator.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ void InstallEngineSystems(World& world) {
     // Work posted by other threads (advert completions) reaches the game before input is read.
     world.AddSystem(FramePhase::PlatformEvents, [] { MainThreadQueue::Main().Drain(); });
     VirtualInput::Install(world);
+    // Keyboard and controller focus reads the controls just latched.
+    FocusNavigator::Reset();
+    FocusNavigator::Install(world);
     world.AddSystem(FramePhase::FrameEnd, [&world] {
         PlayerPrefs::Tick(Time::unscaledDeltaTime());
         if (Services::Device().QuitRequested()) world.RequestQuit();

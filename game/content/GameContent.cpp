@@ -1,27 +1,39 @@
 #include "game/content/GameContent.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/content/boot/BootScenes.h"
+#include "game/content/economy/CasinoViewPrefab.h"
+#include "game/content/economy/EconomyContent.h"
+#include "game/content/economy/QuestDialogPrefabs.h"
+#include "game/content/economy/QuestScriptCommands.h"
 #include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/portraits/FighterPortraits.h"
 #include "game/content/skills/SkillPrefabs.h"
 #include "game/content/story/StoryContent.h"
 #include "game/core/SceneIndex.h"
 #include "game/match/GameManager.h"
+#include "game/data/GameMode.h"
 
 namespace content {
 
 void InstallGame(engine::World& world) {
+    EconomyContent::Register();
     BootScenes::Install(world);
     BattleContent::Install(world);
     StoryContent::Install(world);
     FighterPrefabs::Register();
     SkillPrefabs::Register();
     FighterPortraits::Install();
+    CasinoViewPrefab::Register();
+    QuestDialogPrefabs::Register();
     world.scenes().LoadScene(SceneIndex::BootScene);
 }
 
@@ -50,6 +62,32 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         }
         return true;
     });
+    EconomyContent::RegisterScriptCommands(script);
+    // "mode VERSUS": the kind of the next match, as the mode screen sets it.
+    script.SetCommandHandler("mode", [](const std::vector<std::string>& args, std::string& error) {
+        constexpr std::pair<const char*, GameMode> kModes[] = {
+            {"ARCADE", GameMode::ARCADE}, {"VERSUS", GameMode::VERSUS}, {"SURVIVAL", GameMode::SURVIVAL},
+            {"TRANING", GameMode::TRANING}};
+        for (const auto& [name, mode] : kModes) {
+            if (args.size() == 1 && args[0] == name) {
+                GameManager::I()->gameMode = mode;
+                return true;
+            }
+        }
+        error = "mode takes one of ARCADE, VERSUS, SURVIVAL, TRANING";
+        return false;
+    });
+    // "battle": loads the battle with the match rules as they stand (what the fight preparation
+    // screen does once it has shown the two fighters).
+    script.SetCommandHandler("battle", [](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "battle takes no arguments";
+            return false;
+        }
+        engine::World::Current()->scenes().LoadScene(SceneIndex::Battle);
+        return true;
+    });
+    QuestScriptCommands::Register(script);
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 
 DateTime DateTimeHelper::GetTimeNow() { return fixedNow_ ? *fixedNow_ : DeviceNow(); }
 
+DateTime DateTimeHelper::GetUtcNow() { return fixedNow_ ? *fixedNow_ : DeviceUtcNow(); }
+
 DateTime DateTimeHelper::GetTimeNow(std::int64_t ticks) { return DateTime::FromTicks(ticks); }
 
 int DateTimeHelper::TimeEndOfDay() {
@@ -32,4 +34,13 @@ DateTime DateTimeHelper::DeviceNow() {
         DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                             std::min(local.tm_sec, 59));  // a leap second reads as :59
     return whole ? whole->AddTicks(micros * (DateTime::kTicksPerSecond / kMicrosPerSecond)) : DateTime();
+}
+
+DateTime DateTimeHelper::DeviceUtcNow() {
+    using std::chrono::system_clock;
+    // 0001-01-01 to 1970-01-01, in ticks.
+    constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+    const std::int64_t sinceEpoch =
+        std::chrono::duration_cast<std::chrono::microseconds>(system_clock::now().time_since_epoch()).count();
+    return DateTime::FromTicks(kUnixEpochTicks + sinceEpoch * (DateTime::kTicksPerSecond / 1'000'000));
 }

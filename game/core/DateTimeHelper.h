@@ -11,6 +11,9 @@ class DateTimeHelper {
 public:
     // The current local time.
     static DateTime GetTimeNow();
+    // The current time in UTC, for dates that must not move with the player's time zone. A fixed
+    // time has no zone: it is then both the local time and the UTC time.
+    static DateTime GetUtcNow();
     // The date-time with that tick count (100 ns units since 0001-01-01).
     static DateTime GetTimeNow(std::int64_t ticks);
     // Whole seconds from now until 23:59:59.999 today; the fraction is dropped.
@@ -23,6 +26,7 @@ public:
 
 private:
     static DateTime DeviceNow();
+    static DateTime DeviceUtcNow();
 
     static inline std::optional<DateTime> fixedNow_;
 };

@@ -1,6 +1,11 @@
 #include "game/sim/QuickFight.h"
 
 #include <charconv>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -67,10 +72,10 @@ QuickFightParse QuickFight::Parse(std::string_view text) {
         result.match.mode = GameMode::VERSUS;
     } else if (mode == "SURVIVAL") {
         result.match.mode = GameMode::SURVIVAL;
-    } else if (mode == "TRANING") {
+    } else if (mode == "TRAINING" || mode == "TRANING") {
         result.match.mode = GameMode::TRANING;
     } else {
-        result.error = "--quick-fight: MODE \"" + std::string(mode) + "\" is not VERSUS, SURVIVAL or TRANING";
+        result.error = "--quick-fight: MODE \"" + std::string(mode) + "\" is not VERSUS, SURVIVAL or TRAINING";
         return result;
     }
     if (!ReadSlot(parts[1], result.match.player)) {
@@ -96,6 +101,32 @@ QuickFightParse QuickFight::Parse(std::string_view text) {
     }
     result.ok = true;
     return result;
+}
+
+std::string QuickFight::CheckSlots(const QuickFightMatch& match, const std::filesystem::path& contentRoot) {
+    const std::filesystem::path file = contentRoot / (std::string(ConfigDataManager::kFighterPath) + ".json");
+    std::ifstream in(file);
+    nlohmann::json doc;
+    try {
+        if (!in) throw std::runtime_error("cannot be opened");
+        doc = nlohmann::json::parse(in);
+    } catch (const std::exception& e) {
+        return "--quick-fight: the fighter table " + file.string() + " could not be read (" + e.what() + ")";
+    }
+    const nlohmann::json* records = doc.contains("records") && doc["records"].is_array() ? &doc["records"] : nullptr;
+    if (!records) return "--quick-fight: the fighter table " + file.string() + " has no \"records\" list";
+    const int count = static_cast<int>(records->size());
+    for (const auto& [label, slot] : {std::pair{"P1", match.player}, std::pair{"P2", match.npc}}) {
+        if (slot >= count) {
+            return "--quick-fight: " + std::string(label) + " slot " + std::to_string(slot) +
+                   " is not in the fighter table (0 ... " + std::to_string(count - 1) + ")";
+        }
+        const nlohmann::json& row = (*records)[static_cast<size_t>(slot)];
+        if (row.contains("price_type") && row["price_type"] == "COMMING_SOON") {
+            return "--quick-fight: " + std::string(label) + " slot " + std::to_string(slot) + " is not playable yet";
+        }
+    }
+    return {};
 }
 
 bool QuickFight::active() { return quickFightActive; }

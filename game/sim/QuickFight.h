@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -32,12 +33,13 @@ struct QuickFightParse {
 // loads, so leaving one quick fight starts the next.
 class QuickFight {
 public:
-    // The match played when the game starts with no arguments, until the menus exist.
-    static constexpr const char* kDefault = "VERSUS,0,1,MEDIUM";
-
-    // Reads "MODE,P1,P2,DIFFICULTY": MODE is VERSUS, SURVIVAL or TRANING, P1 and P2 roster
-    // slots (whole numbers), DIFFICULTY is EASY, MEDIUM, HARD or HELL.
+    // Reads "MODE,P1,P2,DIFFICULTY": MODE is VERSUS, SURVIVAL or TRAINING (TRANING, the table's
+    // own spelling, too), P1 and P2 roster slots (whole numbers), DIFFICULTY is EASY, MEDIUM, HARD
+    // or HELL.
     static QuickFightParse Parse(std::string_view text);
+    // Why a parsed match cannot be played with the fighter table in this content folder (a slot
+    // out of the table or not playable, or the table unreadable), or empty when it can.
+    static std::string CheckSlots(const QuickFightMatch& match, const std::filesystem::path& contentRoot);
     // Plays this match whenever the main scene opens. Call after InstallGame, before the first
     // frame. Slots that are not in the fighter table (or not playable) are reported when the
     // match is set up, and the menus open instead.

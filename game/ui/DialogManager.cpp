@@ -53,6 +53,21 @@ void DialogManager::HideAndRun(BaseDialog* dialog, std::function<void()> callbac
     I()->HideDialog(dialog, std::move(callback));
 }
 
+bool DialogManager::HasDialog(DialogIndex dialogID) {
+    const std::optional<std::string_view> name = DialogPoolName(dialogID);
+    if (!name) return false;
+    engine::SpawnPool* pool = engine::PoolManager::Get(kPoolName);
+    return pool && pool->HasPrefab(std::string(*name));
+}
+
+BaseDialog* DialogManager::TopDialog() {
+    DialogManager* manager = I();
+    for (auto it = manager->dialogStack_.rbegin(); it != manager->dialogStack_.rend(); ++it) {
+        if (BaseDialog* dialog = it->Get()) return dialog;
+    }
+    return nullptr;
+}
+
 BaseDialog* DialogManager::CurrentDialog() { return I()->currentDialog.Get(); }
 
 void DialogManager::Awake() { ProfileNotice::Install(this); }

@@ -37,6 +37,10 @@ public:
     static void Hide(BaseDialog* dialog);
     // Hides this dialog, which must be the current one, then runs callback.
     static void HideAndRun(BaseDialog* dialog, std::function<void()> callback);
+    // True when a dialog object is pooled for this index, so showing it shows something.
+    static bool HasDialog(DialogIndex dialogID);
+    // The open dialog on top, or nullptr when none is open.
+    static BaseDialog* TopDialog();
     // The current dialog (the last one hidden when none is open), or nullptr.
     static BaseDialog* CurrentDialog();
 

@@ -66,6 +66,13 @@ void ViewManager::RefreshView() {
     if (View* view = I()->currentView()) view->Refresh();
 }
 
+bool ViewManager::HasView(ViewIndex viewID) {
+    const std::optional<std::string_view> name = ViewPoolName(viewID);
+    if (!name) return false;
+    engine::SpawnPool* pool = engine::PoolManager::Get(kPoolName);
+    return pool && pool->HasPrefab(std::string(*name));
+}
+
 void ViewManager::Switch(ViewIndex viewID, std::shared_ptr<const ViewParams> viewParams,
                          std::function<void()> callback) {
     StopSequence(walkIn_);
@@ -106,11 +113,6 @@ engine::Sequence ViewManager::Init() {
     if (!viewPool) engine::Log::Errorf("[ViewManager] the pool \"{}\" was not found; no view can be shown", kPoolName);
     initialized_ = true;
     Switch(currentViewIndex, paramSwitchView, switchAction);
-}
-
-bool ViewManager::HasView(ViewIndex index) const {
-    const auto entry = viewDictionary.find(index);
-    return entry != viewDictionary.end() && viewPool && viewPool->HasPrefab(entry->second);
 }
 
 void ViewManager::LoadNextView() {

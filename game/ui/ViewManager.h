@@ -85,13 +85,13 @@ public:
     static void SwitchPrevious(std::shared_ptr<const ViewParams> viewParams, std::function<void()> callback);
     // Asks the view on screen to redraw.
     static void RefreshView();
+    // True when a view object is pooled for this index, so a switch to it can show something.
+    static bool HasView(ViewIndex viewID);
 
     // The view on screen, or nullptr.
     View* currentView() const { return currentView_.Get(); }
     // The view spawned and set up, waiting to walk in, or nullptr.
     View* nextView() const { return nextView_.Get(); }
-    // True when the pool holds a view for the index (a switch to it can show something).
-    bool HasView(ViewIndex index) const;
     // True once the start-up sequence has taken the pool and made its first switch.
     bool initialized() const { return initialized_; }
 

@@ -57,3 +57,17 @@ set -e
 [ "$(printf '%s\n' "$report" | grep -c .)" -eq 1 ] || fail "a wrong --quick-fight gave more than one line: $report"
 grep -q "MODE,P1,P2,DIFFICULTY" <<<"$report" || fail "the message does not say what is expected: $report"
 echo "a wrong option is refused: $report"
+
+# A slot the fighter table cannot play is a wrong argument too, not a dead-end screen.
+for bad in "VERSUS,0,36,EASY:P2 slot 36 is not playable yet" "TRAINING,37,1,EASY:P1 slot 37 is not in the fighter table"; do
+    value="${bad%%:*}"
+    says="${bad#*:}"
+    set +e
+    report="$("$binary" --headless --data-dir "$work/bad" --quick-fight "$value" --frames 1 2>&1)"
+    status=$?
+    set -e
+    [ "$status" -eq 2 ] || fail "--quick-fight $value exited with $status, not 2: $report"
+    [ "$(printf '%s\n' "$report" | grep -c .)" -eq 1 ] || fail "--quick-fight $value gave more than one line: $report"
+    grep -q "$says" <<<"$report" || fail "--quick-fight $value does not say \"$says\": $report"
+done
+echo "unplayable slots are refused"

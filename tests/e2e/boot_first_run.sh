@@ -25,17 +25,21 @@ python3 - "$data/prefs.json" <<'PY' || fail "prefs.json does not hold the first-
 import json, sys
 prefs = json.load(open(sys.argv[1]))
 ints, strings = prefs["ints"], prefs["strings"]
-expected = {"ISGAMESTART": 0, "LOCK CHARACTER": 0, "TRY_CHARACTER": 0, "COUNTADS": 0, "INDEXDIALYWARD": -1,
+# The main menu offers the first login reward at once: index 0, the offer dated today.
+expected = {"ISGAMESTART": 0, "LOCK CHARACTER": 0, "TRY_CHARACTER": 0, "COUNTADS": 0, "INDEXDIALYWARD": 0,
             "LEVELSTORY": 0}
 expected.update({f"ADS_{i}": 0 for i in range(6)})
 expected.update({f"MAXADS_{i}": v for i, v in enumerate([10, 10, 10, 15, 15, 15])})
 expected.update({f"QUESTS_{i}": 0 for i in range(7)})
 wrong = {k: ints.get(k) for k, v in expected.items() if ints.get(k) != v}
 assert not wrong, f"wrong or missing: {wrong}"
-assert strings.get("LASTDAY") == "10101010", strings.get("LASTDAY")
+import re
+assert re.fullmatch(r"\d\d/\d\d/\d{4}", strings.get("LASTDAY", "")), strings.get("LASTDAY")
+assert ints.get(strings["LASTDAY"]) == 0, "the day of the offer is not marked"
 PY
 
-# The game changes some of those values later; a restart must not put the first-run ones back.
+# The game changes some of those values later; a restart must not put the first-run ones back (and
+# the login reward was already offered today, so the menu leaves its marks alone).
 python3 - "$data/prefs.json" <<'PY'
 import json, sys
 path = sys.argv[1]

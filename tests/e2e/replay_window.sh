@@ -21,7 +21,7 @@ fail() {
     exit 1
 }
 
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/player" --seed 5 \
+xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/player" --seed 5 --quick-fight VERSUS,0,1,MEDIUM \
     --script "$root/tests/e2e/replay_fight.script" --frames 500 --record "$work/window.replay" >"$work/out" 2>&1 ||
     fail "the windowed recorded game failed: $(tail -n 5 "$work/out")"
 "$binary" replay "$work/window.replay" --headless --verify >"$work/out" 2>&1 ||

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/input/KeyBindings.h"
+#include "engine/platform/Display.h"
 #include "engine/render/PngImage.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -157,10 +158,19 @@ void SdlPlatform::Install(World& world) {
     world.AddSystem(FramePhase::Render, [this] { DrawFrame(); });
     world.AddSystem(FramePhase::FrameEnd, [this] { Pace(); });
     nextFrameCounter_ = 0;
+    Display::Install(
+        [this](bool on) {
+            if (!window_) return false;
+            const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            if (full != on) ToggleFullscreen();
+            return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        },
+        window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
 }
 
 void SdlPlatform::Close() {
     world_ = nullptr;
+    Display::Install(nullptr, false);
     if (input_) Services::SetHaptics(nullptr);
     input_.reset();
     if (font_) Fonts::Set(nullptr);
@@ -251,6 +261,7 @@ void SdlPlatform::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warningf("fullscreen could not be switched: {}", SDL_GetError());
     }
+    Display::NoteFullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
     UpdateView();
 }
 

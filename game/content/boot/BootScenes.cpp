@@ -17,6 +17,7 @@
 #include "game/content/boot/SoundBankLoader.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/content/boot/ViewPrefabs.h"
+#include "game/content/menus/MenuPrefabs.h"
 #include "game/core/BootGameManager.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/save/DataManager.h"
@@ -24,6 +25,7 @@
 #include "game/core/SceneIndex.h"
 #include "game/core/init.h"
 #include "game/match/GameManager.h"
+#include "game/menus/MenuFocus.h"
 
 namespace content {
 namespace {
@@ -41,6 +43,8 @@ void AddPersistentManager(engine::Scene& scene, const std::string& name) {
 void BootScenes::Install(engine::World& world) {
     ViewPrefabs::Register();
     DialogPrefabs::Register();
+    MenuPrefabs::Register();
+    MenuFocus::Install(world);
     engine::SceneManager& scenes = world.scenes();
     scenes.Register(SceneIndex::BootScene, "BootScene", BuildBootScene);
     // Nothing loads the empty scene; it keeps its build number.

@@ -73,6 +73,19 @@ engine::GameObject& UiBuild::Panel(engine::GameObject& parent, std::string name,
     return edge;
 }
 
+engine::Button& UiBuild::SizedButton(engine::GameObject& parent, std::string name, std::string caption, glm::vec2 size,
+                                     glm::vec2 offset, engine::Color color, int fontSize,
+                                     std::function<void()> onClick) {
+    engine::GameObject& object = Centered(parent, std::move(name), size, offset);
+    engine::Image& face = Fill(object, color);
+    engine::Button* button = object.AddComponent<engine::Button>();
+    button->SetTargetGraphic(&face);
+    button->onClick().AddListener(std::move(onClick));
+    engine::Text& label = Label(object, "Caption", std::move(caption), fontSize, size, glm::vec2(0.0f));
+    label.SetFontStyle(engine::FontStyle::Bold);
+    return *button;
+}
+
 engine::Button& UiBuild::ButtonWithCaption(engine::GameObject& parent, std::string name, std::string caption,
                                            glm::vec2 offset, engine::Color color, std::function<void()> onClick) {
     engine::GameObject& object = Centered(parent, std::move(name), kButtonSize, offset);

@@ -49,6 +49,10 @@ public:
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
     // A framed panel: an edge picture with the panel colour inset by a few units.
     static engine::GameObject& Panel(engine::GameObject& parent, std::string name, glm::vec2 size, glm::vec2 offset);
+    // A button of any size with a caption of this font size; clicks run onClick.
+    static engine::Button& SizedButton(engine::GameObject& parent, std::string name, std::string caption,
+                                       glm::vec2 size, glm::vec2 offset, engine::Color color, int fontSize,
+                                       std::function<void()> onClick);
     // A button with a caption; clicks run onClick.
     static engine::Button& ButtonWithCaption(engine::GameObject& parent, std::string name, std::string caption,
                                              glm::vec2 offset, engine::Color color, std::function<void()> onClick);

@@ -146,7 +146,7 @@ void DialogEnemyStory::OnNext() {
     AudioManager::I()->PlaySound(MenuSoundIndex::GO);
     GameManager::I()->OnPlay();
     // The fight preparation loads the battle; a build without that screen goes straight in.
-    if (!ViewManager::I()->HasView(ViewIndex::PrepareFightView)) {
+    if (!ViewManager::HasView(ViewIndex::PrepareFightView)) {
         if (LoadBattle* overlay = LoadBattle::Current()) {
             overlay->EnterBattle(nullptr);
         } else {

@@ -17,12 +17,17 @@ TEST(KeyBindingsTest, ShippedFileBindsTheStickAndEveryFighterButton) {
     std::vector<std::string> names;
     for (const auto& b : r.bindings.keyboardButtons) {
         names.push_back(b.button);
-        EXPECT_EQ(b.keys.size(), 1u) << b.button;
+        // Each fighter button has one key; the menus' SUBMIT takes both Enter keys.
+        EXPECT_EQ(b.keys.size(), b.button == "SUBMIT" ? 2u : 1u) << b.button;
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"ATK", "BLOCK", "CHARGE", "DASK", "KI", "PUNCH", "SCREEN_TAB",
+    EXPECT_EQ(names, (std::vector<std::string>{"ATK", "BLOCK", "CHARGE", "DASK", "KI", "PUNCH", "SCREEN_TAB", "SUBMIT",
                                                "TELEPORT", "VORTHA"}));
-    EXPECT_EQ(r.bindings.controllerButtons.size(), 9u);
+    std::vector<std::string> pad;
+    for (const auto& b : r.bindings.controllerButtons) pad.push_back(b.button);
+    std::sort(pad.begin(), pad.end());
+    EXPECT_EQ(pad, (std::vector<std::string>{"ATK", "BLOCK", "CANCEL", "CHARGE", "DASK", "KI", "PAUSE", "PUNCH",
+                                             "SCREEN_TAB", "SUBMIT", "TELEPORT", "VORTHA"}));
 }
 
 TEST(KeyBindingsTest, BadFilesNameTheFieldAndAPlayersBadFileFallsBack) {

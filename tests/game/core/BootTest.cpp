@@ -172,8 +172,9 @@ TEST(Boot, TheChainReachesTheMainMenuAndRunsTheFirstRunOnce) {
     EXPECT_EQ(engine::Time::targetFrameRate(), BootGameManager::kTargetFrameRate);
     EXPECT_TRUE(DataManager::I()->firstLaunch);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MAXADS_3"), 15);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("INDEXDIALYWARD"), -1);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("LASTDAY"), "10101010");
+    // The first run's "no login yet" marks, taken up at once by the main menu's daily offer.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("INDEXDIALYWARD"), 0);
+    EXPECT_NE(engine::PlayerPrefs::GetString("LASTDAY"), "10101010");
     EXPECT_EQ(game.log().Count(engine::LogLevel::Error, ""), 0);
     EXPECT_EQ(game.log().Count(engine::LogLevel::Warning, ""), 0);
 }

@@ -1,5 +1,7 @@
 #include "game/sim/QuickFight.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
@@ -18,7 +20,8 @@ TEST(QuickFightOption, ReadsModeSlotsAndDifficulty) {
     EXPECT_EQ(versus.match.player, 3);
     EXPECT_EQ(versus.match.npc, 12);
     EXPECT_EQ(versus.match.difficulty, GameDifficult::HELL);
-    EXPECT_TRUE(content::QuickFight::Parse(content::QuickFight::kDefault).ok);
+    // Training is accepted in full and in the fighter table's own spelling.
+    EXPECT_EQ(content::QuickFight::Parse("TRAINING,0,0,EASY").match.mode, GameMode::TRANING);
     EXPECT_EQ(content::QuickFight::Parse("TRANING,0,0,EASY").match.mode, GameMode::TRANING);
 
     struct Bad {
@@ -35,6 +38,25 @@ TEST(QuickFightOption, ReadsModeSlotsAndDifficulty) {
         EXPECT_FALSE(parsed.ok) << b.text;
         EXPECT_NE(parsed.error.find(b.names), std::string::npos) << parsed.error;
     }
+}
+
+TEST(QuickFightOption, RefusesSlotsTheTableCannotPlay) {
+    const std::filesystem::path root = AURA_TEST_CONTENT_DIR;
+    EXPECT_EQ(content::QuickFight::CheckSlots(content::QuickFight::Parse("VERSUS,0,35,EASY").match, root), "");
+    struct Bad {
+        const char* text;
+        const char* says;
+    };
+    const Bad bad[] = {
+        {"VERSUS,37,1,EASY", "P1 slot 37 is not in the fighter table (0 ... 36)"},
+        {"VERSUS,0,36,EASY", "P2 slot 36 is not playable yet"},
+        {"TRAINING,36,0,EASY", "P1 slot 36 is not playable yet"},
+    };
+    for (const Bad& b : bad) {
+        const std::string problem = content::QuickFight::CheckSlots(content::QuickFight::Parse(b.text).match, root);
+        EXPECT_NE(problem.find(b.says), std::string::npos) << b.text << ": " << problem;
+    }
+    EXPECT_NE(content::QuickFight::CheckSlots({}, root / "missing").find("could not be read"), std::string::npos);
 }
 
 TEST(QuickFightRun, GoesStraightToTheBattleAndLeavingStartsTheNext) {

@@ -10,6 +10,8 @@
 #include "engine/services/HeadlessAdvertService.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
+#include "game/core/GlobalGUI.h"
+#include "game/core/LoadMainMenu.h"
 #include "game/core/SceneIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/match/BattleFlags.h"
@@ -38,11 +40,13 @@ public:
     testing_support::TestGame& game() { return game_; }
     engine::HeadlessAdvertService& adverts() { return *adverts_; }
 
-    // Runs boot until the main scene is up and a view is on screen; false when it never came.
+    // Runs boot until the main scene is up, a view is on screen and the loading screen has gone
+    // (the main scene's own switch has finished); false when it never came.
     bool BootToMainScene() {
         return game_.RunUntil([] {
+            const LoadMainMenu* loading = GlobalGUI::I()->loadMainMenu.Get();
             return engine::World::Current()->scenes().GetActiveScene().buildIndex() == SceneIndex::MainScene &&
-                   ViewManager::I()->currentView() != nullptr;
+                   ViewManager::I()->currentView() != nullptr && loading && !loading->gameObject().activeSelf();
         });
     }
 

@@ -1,0 +1,50 @@
+#include "game/economy/BoosterStock.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/save/DataManager.h"
+
+namespace {
+
+bool Valid(int kind) { return kind >= 0 && kind < BoosterStock::kKinds; }
+
+}  // namespace
+
+int BoosterStock::Stock(int kind) {
+    return Valid(kind) ? engine::PlayerPrefs::GetInt(kStockKeys[static_cast<size_t>(kind)], 0) : 0;
+}
+
+void BoosterStock::AddStock(int kind, int amount, bool store) {
+    if (!Valid(kind)) return;
+    engine::PlayerPrefs::SetInt(kStockKeys[static_cast<size_t>(kind)], Stock(kind) + amount);
+    if (store) engine::PlayerPrefs::Save();
+}
+
+bool BoosterStock::Armed(int kind) {
+    return Valid(kind) && engine::PlayerPrefs::GetInt(kArmedKeys[static_cast<size_t>(kind)], 0) == 1;
+}
+
+void BoosterStock::SetArmed(int kind, bool armed) {
+    if (!Valid(kind)) return;
+    engine::PlayerPrefs::SetInt(kArmedKeys[static_cast<size_t>(kind)], armed ? 1 : 0);
+    engine::PlayerPrefs::Save();
+}
+
+int BoosterStock::ProfileCount(int kind) {
+    const GameSaveData& profile = DataManager::I()->saveData;
+    switch (kind) {
+        case 0: return profile.boostPower();
+        case 1: return profile.boostHp();
+        case 2: return profile.boostKi();
+        default: return 0;
+    }
+}
+
+void BoosterStock::SetProfileCount(int kind, int count) {
+    GameSaveData& profile = DataManager::I()->saveData;
+    switch (kind) {
+        case 0: profile.SetBoostPower(count); break;
+        case 1: profile.SetBoostHp(count); break;
+        case 2: profile.SetBoostKi(count); break;
+        default: break;
+    }
+}

@@ -1,0 +1,37 @@
+#include "game/economy/ShopFighterInfo.h"
+
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/data/CharacterInfo.h"
+#include "game/data/ConfigDataManager.h"
+#include "game/data/ConfigFighterRecord.h"
+
+const ConfigFighterRecord* ShopFighterInfo::Record(int slot) {
+    const auto& table = ConfigDataManager::configFighter;
+    if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
+    return &table->records[static_cast<size_t>(slot)];
+}
+
+int ShopFighterInfo::TableSize() {
+    const auto& table = ConfigDataManager::configFighter;
+    return table ? static_cast<int>(table->records.size()) : 0;
+}
+
+ShopFighterInfo::Stats ShopFighterInfo::BaseStats(int slot) {
+    const ConfigFighterRecord* record = Record(slot);
+    if (!record) return {};
+    const std::vector<std::string> forms = record->GetLevelData();
+    if (forms.empty() || forms.front().empty()) {
+        engine::Log::Errorf("the fighter \"{}\" names no form in level_data; the shop shows no stats", record->name);
+        return {};
+    }
+    const std::shared_ptr<const CharacterInfo> info =
+        engine::Resources::LoadRecord<CharacterInfo>(std::string(kCharacterInfoFolder) + forms.front());
+    if (!info) return {};
+    return Stats{true, std::to_string(info->maxHP), fmt::format("{}", info->maxKI)};
+}
