@@ -9,6 +9,10 @@ endif()
 # yield to the browser is an asynchronous sleep, hence Asyncify.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Its C++ library predates the standard <coroutine> header: a small one of ours maps the names
+# onto the experimental ones, which the compiler takes with a warning that is not ours to fix.
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/engine/backend/web/include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 add_library(aura_web_headers INTERFACE)
 target_include_directories(aura_web_headers SYSTEM INTERFACE ${AURA_WEB_PREFIX}/include)

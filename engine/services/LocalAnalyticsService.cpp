@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 
 namespace engine {
 
@@ -20,10 +21,14 @@ void LocalAnalyticsService::CheckDependencies(std::function<void(bool available)
     auto check = [available = dependenciesAvailable_, continuation = std::move(continuation)] {
         if (continuation) continuation(available);
     };
+    if (!WorkerThreadsAvailable()) {
+        check();  // no thread to be had (a browser page without workers): the answer comes at once
+        return;
+    }
     try {
         check_ = std::thread(check);
     } catch (const std::system_error&) {
-        check();  // no thread to be had (a browser without workers): the answer comes at once
+        check();  // no thread to be had now: the answer comes at once
     }
 }
 

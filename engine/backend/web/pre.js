@@ -77,8 +77,12 @@
 
   // The fixed step: the game runs one step, then waits here until the next one is due. On a
   // 60 Hz display a 30 steps-a-second game steps on every other frame; a hitch is not caught up.
+  // auraBetweenSteps is true while the game waits here: its files are then complete (a write in
+  // progress may also yield to the browser, while its data goes to IndexedDB).
   var next = 0, resumed = 0;
+  Module.auraBetweenSteps = false;
   Module.auraWaitFrame = function (stepMs) {
+    Module.auraBetweenSteps = true;
     var now = performance.now();
     if (resumed) {
       var work = now - resumed;
@@ -94,6 +98,7 @@
           next += stepMs;
           if (t > next) next = t + stepMs;
           resumed = performance.now();
+          Module.auraBetweenSteps = false;
           resolve();
         } else if (document.hidden) {
           setTimeout(tick, Math.max(0, next - t));

@@ -494,7 +494,7 @@ SoundDef ReadSound(const json& j, const std::string& path, const std::string& gr
             InstrumentDef own = ReadInstrument(key, value, f.Path("instruments") + "." + key);
             // A sound's own instrument of a shared name replaces the shared one for that sound.
             const auto same = std::find_if(def.instruments.begin(), def.instruments.end(),
-                                           [&](const InstrumentDef& i) { return i.name == key; });
+                                           [&name = key](const InstrumentDef& i) { return i.name == name; });
             if (same != def.instruments.end()) {
                 *same = std::move(own);
             } else {
