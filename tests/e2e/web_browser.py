@@ -1,7 +1,7 @@
 """Plays the browser build in headless Chromium: serves the build on 127.0.0.1, gives the page a
 profile that has had the first-fight help, opens a versus quick fight scripted by the packed
-fight script, takes screenshots of the page all through it and checks that they show the fight
-and then the result screen; then reloads the page and checks that the saves came back from the
+fight script, takes screenshots of the page all through it and checks that they show the fight,
+the on-screen controls once the arena is touched, and then the result screen; then reloads the page and checks that the saves came back from the
 browser's storage as they were left. Prints the frame times the page measured.
 
 Usage: web_browser.py WEB_OUT_DIR SOURCE_DIR SHOTS_DIR
@@ -25,6 +25,7 @@ import battle_screens  # noqa: E402  (the same screen checks as the desktop's wi
 WIDTH, HEIGHT = 1280, 720
 FIGHT_QUERY = 'quick-fight=VERSUS,0,1,EASY&seed=7&script-file=/scripts/battle_fight.script'
 FIRST_SHOT_FRAME = 60  # the boot and the scene's fade-in come before: as in the desktop's shots
+DAMAGED_PREFS = '{"version":1,"ints":{"ISGAMESTART":0,'
 PREFS = '{"version": 1, "ints": {"STARTPLAY": 0}, "floats": {}, "strings": {}}\n'
 
 
@@ -166,6 +167,10 @@ def saved_files(page):
     })()"""), 30)
 
 
+def game_log(page):
+    return probe(page, "FS.readFile('/save/auraduel.log', {encoding: 'utf8'})")
+
+
 def versus_quest(page):
     """The day's versus fights as the saved preferences hold them (0 before any)."""
     return page.evaluate("""(() => {
@@ -192,10 +197,32 @@ def open_browser(work):
     return browser, DevTools(page['webSocketDebuggerUrl'])
 
 
+ATK_BUTTON = (1160, 615, 1250, 700)  # the on-screen attack button, bottom right
+
+
+def red_share(path):
+    return battle_screens.share(battle_screens.read_png(path), ATK_BUTTON,
+                                lambda r, g, b: r > 170 and g < 110 and b < 110)
+
+
+def touch_shows_controls(page, work, shots_dir):
+    """A tap on the arena (away from every control) brings up the on-screen fight controls."""
+    page.screenshot(f'{work}/before_touch.png')
+    before = red_share(f'{work}/before_touch.png')
+    if before > 0.05:
+        raise Failure(f'the on-screen controls show before any touch (attack button {before:.2f} red)')
+    page.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': 640, 'y': 250}])
+    page.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+    wait_for('the on-screen controls after a touch',
+             lambda: page.screenshot(f'{shots_dir}/web_touch.png') or red_share(f'{shots_dir}/web_touch.png') > 0.3, 10)
+    print(f'touch: the on-screen controls came up -> {shots_dir}/web_touch.png')
+
+
 def play(page, base, work, shots_dir):
     page.send('Page.enable')
     page.send('Runtime.enable')
     page.send('Emulation.setDeviceMetricsOverride', width=WIDTH, height=HEIGHT, deviceScaleFactor=1, mobile=False)
+    page.send('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
 
     # A player who has had the first-fight help: the profile goes into the browser's storage
     # through the page itself, as the desktop tests put it into the data folder.
@@ -238,6 +265,8 @@ def play(page, base, work, shots_dir):
             summary = ', '.join(f'{k} {v:.3f}' if isinstance(v, float) else f'{k} {v}' for k, v in m.items())
             print(f'{screen}: frame {page.evaluate("Module.auraStats.frames")} -> {kept} ({summary})')
             found[screen] = path
+            if screen == 'fight':
+                touch_shows_controls(page, work, shots_dir)
         time.sleep(0.2)
 
     stats = page.evaluate('Module.auraStats')
@@ -273,11 +302,30 @@ def play(page, base, work, shots_dir):
     if error:
         raise Failure(f'the reloaded page: {error}')
 
+    # A damaged prefs.json in the browser's storage: the next load starts the game, keeps the
+    # damaged bytes beside it and says so in one error line, as on the desktop.
+    page.evaluate('Module.auraWaitFrame = () => new Promise(() => {})')
+    page.evaluate(f"FS.writeFile('/save/prefs.json', {json.dumps(DAMAGED_PREFS)})")
+    sync_now(page)
+    page.evaluate("window.auraBeforeReload = true")
+    page.send('Page.reload', ignoreCache=True)
+    wait_for('the reload', lambda: probe(page, "typeof Module !== 'undefined' && window.auraBeforeReload !== true"), 30)
+    wait_running(page, 'the page with a damaged prefs.json')
+    wait_for('the game to reach its menu', lambda: 'scene 2 loaded' in (game_log(page) or ''), 60)
+    files = saved_files(page)
+    kept = [name for name in files if name.startswith('prefs.json.damaged-')]
+    if not kept or files[kept[0]] != DAMAGED_PREFS:
+        raise Failure(f'the damaged prefs.json was not kept as it was: {sorted(files)}')
+    errors = [line for line in game_log(page).splitlines() if line.startswith('[error]')]
+    if len(errors) != 1 or 'prefs.json' not in errors[0]:
+        raise Failure(f'a damaged prefs.json should give one error line naming it, not {errors}')
+    print(f'a damaged prefs.json is kept as {kept[0]} and the game starts: {errors[0]}')
+
 
 def main(args):
     out_dir, source_dir, shots_dir = args
     os.makedirs(shots_dir, exist_ok=True)
-    for name in ('fight', 'result', 'menu'):
+    for name in ('fight', 'touch', 'result', 'menu'):
         if os.path.exists(f'{shots_dir}/web_{name}.png'):
             os.remove(f'{shots_dir}/web_{name}.png')
     work = tempfile.mkdtemp(prefix='auraduel-web-')
@@ -295,7 +343,7 @@ def main(args):
         print(f'FAIL: {e}')
         if page and page.console:
             print('the page printed:\n  ' + '\n  '.join(page.console))
-        log = page and probe(page, "FS.readFile('/save/auraduel.log', {encoding: 'utf8'})")
+        log = page and game_log(page)
         if log:
             print('the game\'s log ends:\n  ' + '\n  '.join(log.splitlines()[-15:]))
         if os.path.exists(f'{work}/chromium.log'):

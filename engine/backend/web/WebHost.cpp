@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 
-// The page's helpers are in web/shell.js: auraWaitFrame resolves when the next step is due and
+// The page's helpers are in pre.js: auraWaitFrame resolves when the next step is due and
 // keeps the frame-time figures; auraPersist writes the mounted folder back to IndexedDB.
 EM_ASYNC_JS(void, aura_web_wait_frame, (double stepMs), { await Module.auraWaitFrame(stepMs); });
 

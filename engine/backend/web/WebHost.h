@@ -2,7 +2,7 @@
 
 // The browser's side of the frame loop and of storage (emscripten builds only).
 //
-// The page (web/shell.js) mounts the data directory on IndexedDB and loads what was stored
+// The page (pre.js) mounts the data directory on IndexedDB and loads what was stored
 // there before the game starts; the game reads and writes it as it would a desktop folder
 // (the same atomic writes and damaged-file rules), and the files are written back to
 // IndexedDB after every second of play, when the page is hidden and when the game quits.

@@ -25,7 +25,7 @@
   Module['arguments'] = args;
 
   // What the tests and the page read: the state of the game and its frame times.
-  var stats = { frames: 0, workMs: 0, workMaxMs: 0, gapMs: 0, persisted: 0, persistErrors: 0, lastError: '' };
+  var stats = { frames: 0, workMs: 0, workMaxMs: 0, persisted: 0, persistErrors: 0, lastError: '' };
   Module.auraStats = stats;
   Module.auraState = 'loading';
 
