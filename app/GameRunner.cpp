@@ -22,6 +22,7 @@
 #include "game/core/DateTime.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/content/battle/BattleContent.h"
+#include "game/core/StartFailure.h"
 #include "game/sim/QuickFight.h"
 #include "game/sim/ReplayFile.h"
 #include "game/sim/ReplayVerifier.h"
@@ -39,6 +40,8 @@ std::filesystem::path ContentRoot(const AppOptions& options) {
 
 // Exit status when the fight to record was not saved.
 constexpr int kNotRecorded = 1;
+// Exit status when the content stopped the game from starting.
+constexpr int kCannotStart = 1;
 
 // The recorded fight as played: the match it started with and what the controls read.
 content::SimFightSetup RecordedSetup(const AppOptions& options) {
@@ -121,7 +124,8 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
 
         engine::ScriptedInputSource script;
         if (!options.scriptFile.empty()) {
-            const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(options.scriptFile));
+            const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(options.scriptFile),
+                                                              engine::DataDirectory::kScriptReadCap);
             if (!text.ok) {
                 std::fprintf(stderr, "auraduel: %s\n", text.error.c_str());
                 return 2;
@@ -148,6 +152,8 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
         const std::int64_t frames = options.frames ? *options.frames : -1;
         int recordStatus = 0;
         for (std::int64_t i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
+            // Headless, nobody reads the screen that says why the game cannot start.
+            if (options.headless && StartFailure::failed()) break;
             if (!recorder) {
                 world.Step();
             } else if (!recorder->Step()) {
@@ -162,6 +168,10 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
         recorder.reset();
         if (!script.error().empty()) status = 3;
         if (status == 0) status = recordStatus;
+        if (StartFailure::failed()) {
+            std::fprintf(stderr, "auraduel: the game cannot start: %s\n", StartFailure::message().c_str());
+            status = kCannotStart;
+        }
     }
     if (const auto r = engine::PlayerPrefs::Shutdown(); !r.ok) {
         engine::Log::Errorf("preferences could not be saved: {}", r.error);

@@ -1,6 +1,8 @@
 // The Aura Duel executable: reads the command line, picks a back-end and runs the frame loop.
 
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,7 +27,14 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator(
             [](std::string& value) -> std::string {
                 const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-                return digits ? std::string() : "\"" + value + "\" is not a whole number of frames";
+                if (!digits) return "\"" + value + "\" is not a whole number of frames";
+                std::int64_t frames = 0;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+                if (error != std::errc() || end != value.data() + value.size()) {
+                    return "\"" + value + "\" is too many frames (at most " +
+                           std::to_string(std::numeric_limits<std::int64_t>::max()) + ")";
+                }
+                return std::string();
             },
             "FRAMES"));
     cli.add_option("--data-dir", options.dataDir, "Folder for saves and preferences");

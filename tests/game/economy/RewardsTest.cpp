@@ -2,6 +2,7 @@
 // booted game with a fixed clock.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,22 @@ TEST_F(Rewards, TheLadderAdvancesOncePerDayAndBreaksOnAMissedDay) {
     EXPECT_EQ(PlayerPrefs::GetString(DialyRewardLadder::kLastDayKey), "03/13/2024");
     EXPECT_TRUE(VisitMenuOn(At(2024, 3, 14, 9)));
     EXPECT_EQ(DialyRewardLadder::Index(), 1);
+}
+
+TEST_F(Rewards, ALadderDayEditedPastAnyRealOneRestartsInsteadOfWalkingForever) {
+    // The days up to the index are walked when the ladder restarts; an index near int max made
+    // that walk endless (and its + 1 wrapped round).
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -7}) {
+        PlayerPrefs::SetInt(DialyRewardLadder::kIndexKey, stored);
+        PlayerPrefs::SetString(DialyRewardLadder::kLastDayKey, "01/01/2020");
+        PlayerPrefs::DeleteKey(At(2024, 3, 9, 8).Date().ToMonthDayYear());
+        EXPECT_LE(DialyRewardLadder::Index(), ViewManager::kMaxLoginLadderIndex) << stored;
+        EXPECT_GE(DialyRewardLadder::Index(), DialyRewardLadder::kNone) << stored;
+        EXPECT_TRUE(VisitMenuOn(At(2024, 3, 9, 8))) << stored;
+        EXPECT_EQ(DialyRewardLadder::Index(), 0) << stored;
+        EXPECT_FALSE(DialyRewardLadder::IsClaimed(0)) << stored;
+        CloseTop();
+    }
 }
 
 TEST_F(Rewards, TheSeventhDayGivesTheNextFighterAndRestartsTheLadder) {
