@@ -145,6 +145,13 @@ def persisted(page):
     return page.evaluate('Module.auraStats.persisted')
 
 
+def freeze(page):
+    """Holds the game at the end of its next step, for good: from then on its own saves cannot
+    overwrite what the test puts into its folder (a step may be inside a write right now)."""
+    page.evaluate('Module.auraWaitFrame = () => { Module.auraFrozen = true; return new Promise(() => {}); }')
+    wait_for('the game to stop at the end of a step', lambda: page.evaluate('Module.auraFrozen === true'), 30)
+
+
 def sync_now(page):
     """Writes the page's files to IndexedDB and waits until that write is done."""
     before = persisted(page)
@@ -228,8 +235,7 @@ def play(page, base, work, shots_dir):
     # through the page itself, as the desktop tests put it into the data folder.
     page.send('Page.navigate', url=base)
     wait_running(page, 'the first opening of the page')
-    # The game is held at its next frame so that its own saves cannot overwrite the profile.
-    page.evaluate('Module.auraWaitFrame = () => new Promise(() => {})')
+    freeze(page)
     page.evaluate(f"FS.writeFile('/save/prefs.json', {json.dumps(PREFS)})")
     sync_now(page)
     if versus_quest(page) != 0:
@@ -304,7 +310,7 @@ def play(page, base, work, shots_dir):
 
     # A damaged prefs.json in the browser's storage: the next load starts the game, keeps the
     # damaged bytes beside it and says so in one error line, as on the desktop.
-    page.evaluate('Module.auraWaitFrame = () => new Promise(() => {})')
+    freeze(page)
     page.evaluate(f"FS.writeFile('/save/prefs.json', {json.dumps(DAMAGED_PREFS)})")
     sync_now(page)
     page.evaluate("window.auraBeforeReload = true")
