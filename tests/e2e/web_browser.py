@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import battle_screens  # noqa: E402  (the same screen checks as the desktop's windowed fight)
 
 WIDTH, HEIGHT = 1280, 720
-FIGHT_QUERY = 'quick-fight=VERSUS,0,1,EASY&seed=7&script-file=/scripts/battle_fight.script'
+FIGHT_QUERY = 'quick-fight=VERSUS,0,1,EASY&seed=7&script=battle_fight'
 FIRST_SHOT_FRAME = 60  # the boot and the scene's fade-in come before: as in the desktop's shots
 DAMAGED_PREFS = '{"version":1,"ints":{"ISGAMESTART":0,'
 PREFS = '{"version": 1, "ints": {"STARTPLAY": 0}, "floats": {}, "strings": {}}\n'
@@ -233,8 +233,11 @@ def play(page, base, work, shots_dir):
 
     # A player who has had the first-fight help: the profile goes into the browser's storage
     # through the page itself, as the desktop tests put it into the data folder.
-    page.send('Page.navigate', url=base)
+    # The first opening also tries a script's text in the address: refused, the game starts without it.
+    page.send('Page.navigate', url=f'{base}?script=click%20MenuCanvas')
     wait_running(page, 'the first opening of the page')
+    if not any('names a script packed with the game' in line for line in page.console):
+        raise Failure(f'a script\'s text in the address was not refused: {page.console}')
     freeze(page)
     page.evaluate(f"FS.writeFile('/save/prefs.json', {json.dumps(PREFS)})")
     sync_now(page)

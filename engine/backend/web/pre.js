@@ -3,24 +3,27 @@
 // first touch, click or key (browsers only let a page make sound after a gesture).
 (function () {
   var DATA = '/save';
-  var PAGE_SCRIPT = '/tmp/page.script';
   var status = document.getElementById('status');
   function say(text) { if (status) { status.textContent = text; status.style.display = text ? '' : 'none'; } }
 
-  // The address may choose a fight and script it: ?quick-fight=VERSUS,0,1,EASY&seed=7&script=...
-  // Only these options are taken, each as one argument; "script" is the script's text and
-  // "script-file" a script packed with the build.
+  // The address may choose a fight and script it: ?quick-fight=VERSUS,0,1,EASY&seed=7&script=NAME
+  // Only these options are taken, each as one argument. A script is one of those packed with the
+  // build (/scripts/NAME.script), never text from the address: a link must not be able to work the
+  // player's menus (spend their zeni, say).
   var query = new URLSearchParams(window.location.search);
   var args = ['--data-dir', DATA];
   ['quick-fight', 'seed', 'frames'].forEach(function (name) {
     var value = query.get(name);
     if (value !== null && value !== '') args.push('--' + name, value);
   });
-  var scriptText = query.get('script');
-  if (scriptText !== null && scriptText !== '') {
-    args.push('--script', PAGE_SCRIPT);
-  } else if (query.get('script-file')) {
-    args.push('--script', query.get('script-file'));
+  var scriptName = query.get('script');
+  if (scriptName !== null && scriptName !== '') {
+    if (/^[A-Za-z0-9_-]{1,64}$/.test(scriptName)) {
+      args.push('--script', '/scripts/' + scriptName + '.script');
+    } else {
+      console.error('auraduel: "script" names a script packed with the game (letters, digits, - and _), not "' +
+                    scriptName.slice(0, 64) + '"; the game starts without one');
+    }
   }
   Module['arguments'] = args;
 
@@ -33,7 +36,6 @@
   Module['preRun'].push(function () {
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
-    if (scriptText !== null && scriptText !== '') FS.writeFile(PAGE_SCRIPT, scriptText);
     addRunDependency('auraduel-storage');
     FS.syncfs(true, function (err) {
       if (err) {
