@@ -2,6 +2,7 @@
 
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlSpeakerCopy.h"
 
 std::unique_ptr<engine::Platform> CreatePlatform(bool headless) {
     if (headless) return std::make_unique<engine::HeadlessPlatform>();
@@ -10,4 +11,8 @@ std::unique_ptr<engine::Platform> CreatePlatform(bool headless) {
     platform->SetPacing(false);  // the browser paces the frames (engine/backend/web)
 #endif
     return platform;
+}
+
+std::unique_ptr<engine::AudioSink> OpenSpeakerCopy(int sampleRate, std::string& failure) {
+    return engine::SdlSpeakerCopy::Open(sampleRate, failure);
 }
