@@ -278,6 +278,15 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
             }
             script.Append(parsed.steps);
             content::RegisterScriptCommands(script);
+            // "shot FILE.png": a picture of the frame this step runs in (a windowed run).
+            engine::Platform* screen = platform.get();
+            script.SetCommandHandler("shot", [screen](const std::vector<std::string>& args, std::string& error) {
+                if (args.size() != 1) {
+                    error = "shot takes one file name, e.g. shot menu.png";
+                    return false;
+                }
+                return screen->RequestScreenshot(args[0], error);
+            });
             script.Install(world);
         }
 
@@ -340,6 +349,9 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
         botFight.reset();
         if (const int mixStatus = mix.Close(); status == 0 && recordStatus == 0) recordStatus = mixStatus;
         if (!script.error().empty()) status = 3;
+        if (!options.scriptFile.empty() && !script.finished() && script.nextLine() > 0) {
+            engine::Log::Warningf("input script: the run ended before the script did, at line {}", script.nextLine());
+        }
         if (status == 0) status = recordStatus;
         if (StartFailure::failed()) {
             std::fprintf(stderr, "auraduel: the game cannot start: %s\n", StartFailure::message().c_str());

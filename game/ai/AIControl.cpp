@@ -15,6 +15,12 @@ namespace {
 // The same slack the engine's timed waits give: 30 steps of 1/30 s make one second.
 constexpr double kTimeEpsilon = 1e-5;  // seconds
 
+// The brain's chances come from the game's one random stream.
+class EngineDice final : public BrainDice {
+public:
+    int Draw() override { return engine::Random::Range(0, BrainPolicy::kDrawRange); }
+};
+
 }  // namespace
 
 void AIControl::InitData() {
@@ -62,6 +68,81 @@ void AIControl::ResetAlertData() {
 
 bool AIControl::CanThink() const { return aiParam.has_value() && _parent && _parent->_oppenent; }
 
+FightSnapshot AIControl::Snapshot(BrainPoint point) const {
+    FightSnapshot f;
+    f.point = point;
+    f.task = currentTask;
+    const NpcControl* npc = _parent.Get();
+    if (!npc) return f;
+    f.distance = GetOpDistance();
+    f.ki = npc->KI();
+    f.kiFull = npc->IsMaxKi();
+    f.isMaxPowerLevel = npc->isMaxPowerLevel();
+    if (const BaseCharacter* opponent = npc->_oppenent.Get()) f.opponentMaxPowerLevel = opponent->isMaxPowerLevel();
+    f.canNormalMove = npc->normalMoveState->CanEnterState();
+    f.canUltimateMove = npc->ultimateMoveState->CanEnterState();
+    f.canDash = npc->dashState->CanEnterState();
+    f.alerts = BrainAlerts{alertNormalMove, alertUltimateMove, alertAtkCombo, alertAtkStrong, alertCounter};
+    f.lastComboStep = static_cast<int>(npc->atkComboState.size()) - 1;
+    return f;
+}
+
+void AIControl::Think(FightSnapshot fight) {
+    EngineDice dice;
+    Carry(BrainPolicy::Decide(fight, *aiParam, dice), fight);
+}
+
+void AIControl::Go(BasicState* next, const BrainIntent& intent) {
+    if (intent.delayed) {
+        ExecuteState(next, intent.delay);
+    } else {
+        ChangeState(next);
+    }
+}
+
+void AIControl::Carry(const BrainIntent& intent, const FightSnapshot& fight) {
+    NpcControl& npc = *_parent;
+    currentTask = intent.task;
+    if (intent.stop) npc.moveState->moveDirection = glm::vec2(0.0f);
+    // A guarded combo lengthens the guard whatever else is decided.
+    if (fight.point == BrainPoint::Block && intent.guardTime > 0.0f) npc.blockState->SetBlockTime(intent.guardTime);
+    switch (intent.action) {
+        case BrainAction::None: break;
+        case BrainAction::Idle: ChangeState(npc.idleState.get()); break;
+        case BrainAction::Approach:
+            if (fight.point == BrainPoint::Move) {
+                npc.moveState->moveDirection = npc.GetOpDirection();
+            } else {
+                ChangeState(npc.moveState.get());
+            }
+            break;
+        case BrainAction::Combo: {
+            const int step = fight.point == BrainPoint::ComboStep ? fight.comboIndex + 1 : 0;
+            Go(npc.atkComboState[static_cast<size_t>(step)].get(), intent);
+            break;
+        }
+        case BrainAction::StrongAtk: Go(npc.superMoveState.get(), intent); break;
+        case BrainAction::Counter: Go(npc.counterState.get(), intent); break;
+        case BrainAction::Charge: Go(npc.chargeEnergyState.get(), intent); break;
+        case BrainAction::NormalMove:
+            if (fight.point == BrainPoint::BlastDone) {
+                npc.normalMoveState->ResetMove();
+            } else {
+                Go(npc.normalMoveState.get(), intent);
+            }
+            break;
+        case BrainAction::UltimateMove: Go(npc.ultimateMoveState.get(), intent); break;
+        case BrainAction::Dash:
+            if (fight.point == BrainPoint::Dash) {
+                npc.dashState->ResetDash();
+            } else {
+                Go(npc.dashState.get(), intent);
+            }
+            break;
+        case BrainAction::Block: BlockFor(intent.guardTime); break;
+    }
+}
+
 void AIControl::IdleStateThinking() {
     NpcControl* npc = _parent.Get();
     // In training the computer's fighter stands still whatever its row says.
@@ -71,258 +152,53 @@ void AIControl::IdleStateThinking() {
         ChangeState(npc->winState.get());
         return;
     }
-    if (currentTask == TaskIndex::None) {
-        GetNewTask();
-        return;
-    }
-    const ConfigAIRecord& row = *aiParam;
-    const float d = GetOpDistance();
-    switch (currentTask) {
-        case TaskIndex::WantToAtk:
-            if (d < row.melee_range) {
-                ExecuteState(npc->atkComboState[0].get(), row.action_delay);
-            } else {
-                ChangeState(npc->moveState.get());
-            }
-            break;
-        case TaskIndex::WantToStrongAtk:
-            if (d < row.strong_atk_range) {
-                ExecuteState(npc->superMoveState.get(), row.action_delay);
-            } else {
-                ChangeState(npc->moveState.get());
-            }
-            break;
-        case TaskIndex::WantToCounter:
-            if (d < row.melee_range) {
-                ExecuteState(npc->counterState.get(), row.action_delay);
-            } else {
-                ChangeState(npc->moveState.get());
-            }
-            break;
-        case TaskIndex::WantToUltimateMove:
-            if (npc->ultimateMoveState->CanEnterState()) {
-                ChangeState(npc->ultimateMoveState.get());
-            } else {
-                ChangeState(npc->chargeEnergyState.get());
-            }
-            break;
-        case TaskIndex::WantToTransform:
-        case TaskIndex::WantToChargeEnergy:
-            // The charge state transforms by itself once KI is full.
-            ChangeState(npc->chargeEnergyState.get());
-            break;
-        case TaskIndex::WantToNormalMove:
-            if (npc->normalMoveState->CanEnterState()) {
-                ChangeState(npc->normalMoveState.get());
-            } else {
-                ChangeState(npc->chargeEnergyState.get());
-            }
-            break;
-        case TaskIndex::None: break;
-    }
-}
-
-void AIControl::GetNewTask() {
-    NpcControl& npc = *_parent;
-    const ConfigAIRecord& row = *aiParam;
-    const float d = GetOpDistance();
-    const float ki = npc.KI();
-
-    if (npc.IsMaxKi() && !npc.isMaxPowerLevel()) {
-        // A full gauge is spent on the next form, always when the opponent already has its last.
-        if (WillActive(row.transorm_rate) || npc._oppenent->isMaxPowerLevel()) {
-            currentTask = TaskIndex::WantToTransform;
-            return;
-        }
-    }
-    if (d > row.melee_range) {
-        if (ki < kAlwaysChargeKi) {
-            currentTask = TaskIndex::WantToChargeEnergy;
-            return;
-        }
-        if (ki < kMayChargeKi && WillActive(row.charge_rate)) {
-            currentTask = TaskIndex::WantToChargeEnergy;
-            return;
-        }
-        if (!npc.isMaxPowerLevel() && WillActive(row.transorm_rate)) {
-            currentTask = TaskIndex::WantToTransform;
-            return;
-        }
-    }
-    if (WillActive(row.melee_rate)) {
-        currentTask = ChooseMeleeTask();
-        return;
-    }
-    // Close up without a melee task: wait for the next idle frame.
-    if (d <= row.melee_range) return;
-    if (WillActive(row.normal_skill_rate)) {
-        currentTask = TaskIndex::WantToNormalMove;
-    } else if (WillActive(row.super_skill_rate)) {
-        currentTask = TaskIndex::WantToUltimateMove;
-    }
-}
-
-bool AIControl::AnswerAlerts(float opDistance) {
-    NpcControl& npc = *_parent;
-    const ConfigAIRecord& row = *aiParam;
-    if (alertNormalMove && WillActive(row.defend_rate)) {
-        BlockFor(kBlockVsBlastTime);
-        return true;
-    }
-    if (alertUltimateMove) {
-        if (npc.dashState->CanEnterState() && WillActive(row.dash_counter_rate)) {
-            ChangeState(npc.dashState.get());
-            return true;
-        }
-        if (WillActive(row.defend_rate)) {
-            BlockFor(kBlockVsUltimateTime);
-            return true;
-        }
-        // Answer a beam with a beam.
-        if (npc.ultimateMoveState->CanEnterState() && WillActive(row.super_skill_rate)) {
-            ForceChangeTask(TaskIndex::WantToUltimateMove);
-            return true;
-        }
-    }
-    if (opDistance < row.defend_move_range) {
-        if (alertAtkCombo && WillActive(row.counter_atk_rate)) {
-            BlockFor(kBlockVsComboTime);
-            return true;
-        }
-        if (alertAtkStrong && WillActive(row.counter_strong_atk_rate)) {
-            ForceChangeTask(TaskIndex::WantToAtk);
-            return true;
-        }
-        if (alertCounter && WillActive(row.counter_counter_rate)) {
-            ForceChangeTask(TaskIndex::WantToStrongAtk);
-            return true;
-        }
-    }
-    return false;
+    Think(Snapshot(BrainPoint::Idle));
 }
 
 void AIControl::MoveStateThinking() {
     if (isChangingState || !CanThink()) return;
-    NpcControl& npc = *_parent;
-    const ConfigAIRecord& row = *aiParam;
-    const float d = GetOpDistance();
-    if (AnswerAlerts(d)) return;
-
-    NPCMoveState& move = *npc.moveState;
-    if (d < row.melee_range) {
-        move.moveDirection = glm::vec2(0.0f);
-        if (currentTask == TaskIndex::WantToCounter) {
-            ChangeState(npc.counterState.get());
-        } else if (currentTask == TaskIndex::WantToAtk) {
-            ChangeState(npc.atkComboState[0].get());
-        } else {
-            EndCurrentTask();
-        }
-        return;
-    }
-    if (d < row.strong_atk_range && currentTask == TaskIndex::WantToStrongAtk) {
-        move.moveDirection = glm::vec2(0.0f);
-        ChangeState(npc.superMoveState.get());
-        return;
-    }
-    move.moveDirection = npc.GetOpDirection();
+    Think(Snapshot(BrainPoint::Move));
 }
 
 void AIControl::ChargeEnergyStateThinking(bool isMaxKi) {
     if (isChangingState || !CanThink()) return;
-    if (isMaxKi) {
-        EndCurrentTask();
-        return;
-    }
-    const float d = GetOpDistance();
-    if (AnswerAlerts(d)) return;
-    if (d < aiParam->defend_move_range && WillActive(aiParam->melee_rate)) {
-        ForceChangeTask(ChooseMeleeTask());
-    }
+    FightSnapshot fight = Snapshot(BrainPoint::Charge);
+    fight.chargeFull = isMaxKi;
+    Think(fight);
 }
 
 void AIControl::AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard) {
     if (isChangingState || !CanThink()) return;
-    NpcControl& npc = *_parent;
-    const ConfigAIRecord& row = *aiParam;
-    const int lastStep = static_cast<int>(npc.atkComboState.size()) - 1;
-    if (comboIndex < 0 || comboIndex > lastStep) return;
-
-    if (comboIndex < lastStep) {
-        BasicState* next = npc.atkComboState[static_cast<size_t>(comboIndex + 1)].get();
-        if (isHitOp) {
-            ChangeState(next);
-        } else if (isHitGuard) {
-            if (WillActive(row.counter_block_rate)) {
-                ForceChangeTask(TaskIndex::WantToStrongAtk);
-            } else {
-                ExecuteState(next, kNextStepAfterBlockedDelay);
-            }
-        } else if (WillActive(row.stop_atk_rate)) {
-            EndCurrentTask();
-        } else {
-            ExecuteState(next, kNextStepAfterMissDelay);
-        }
-        return;
-    }
-    if (isHitOp && npc.dashState->CanEnterState() && WillActive(row.dash_atk_combo_rate)) {
-        ExecuteState(npc.dashState.get(), kDashAfterLastStepDelay);
-        return;
-    }
-    // The last step runs out by its own timer.
-    currentTask = TaskIndex::None;
+    FightSnapshot fight = Snapshot(BrainPoint::ComboStep);
+    fight.comboIndex = comboIndex;
+    fight.isHitOp = isHitOp;
+    fight.isHitGuard = isHitGuard;
+    Think(fight);
 }
 
 void AIControl::DashAtkThinging() {
     if (isChangingState || !CanThink()) return;
-    NpcControl& npc = *_parent;
-    currentTask = TaskIndex::None;
-    if (npc.ultimateMoveState->CanEnterState() && WillActive(aiParam->super_skill_rate)) {
-        ForceChangeTask(TaskIndex::WantToUltimateMove);
-    } else if (npc.dashState->CanEnterState()) {
-        npc.dashState->ResetDash();
-    }
+    Think(Snapshot(BrainPoint::Dash));
 }
 
 void AIControl::BlockStateThinking() {
     if (!CanThink()) return;
-    NpcControl& npc = *_parent;
-    if (alertAtkCombo) npc.blockState->SetBlockTime(kBlockExtensionTime);
-    if (GetOpDistance() < aiParam->melee_range && WillActive(aiParam->block_counter_rate)) {
-        ForceChangeTask(ChooseMeleeTask());
-    }
+    Think(Snapshot(BrainPoint::Block));
 }
 
 void AIControl::NormalMoveThinging() {
     if (!CanThink()) return;
-    NpcControl& npc = *_parent;
-    if (npc.normalMoveState->CanEnterState() && WillActive(kRepeatBlastRate)) {
-        npc.normalMoveState->ResetMove();
-    } else {
-        EndCurrentTask();
-    }
+    Think(Snapshot(BrainPoint::BlastDone));
 }
 
 void AIControl::StrongAtkThinging() {
     if (!CanThink()) return;
-    NpcControl& npc = *_parent;
-    if (npc.dashState->CanEnterState() && WillActive(aiParam->dash_atk_strong_rate)) {
-        ChangeState(npc.dashState.get());
-    } else {
-        EndCurrentTask();
-    }
+    Think(Snapshot(BrainPoint::StrongAtkDone));
 }
 
 void AIControl::CounterThinging() {
     if (!CanThink()) return;
-    NpcControl& npc = *_parent;
-    if (GetOpDistance() < aiParam->melee_range) {
-        ForceChangeTask(TaskIndex::WantToAtk);
-    } else if (npc.dashState->CanEnterState() && WillActive(aiParam->dash_atk_counter_rate)) {
-        ChangeState(npc.dashState.get());
-    } else {
-        EndCurrentTask();
-    }
+    Think(Snapshot(BrainPoint::CounterDone));
 }
 
 void AIControl::ChangeTask(TaskIndex task) { currentTask = task; }
@@ -348,7 +224,8 @@ void AIControl::ForceStopTask() {
 }
 
 bool AIControl::WillActive(int rate) const {
-    return engine::Random::Range(0, kDrawRange) % kPercent < rate;
+    EngineDice dice;
+    return BrainPolicy::WillActive(rate, dice);
 }
 
 float AIControl::GetOpDistance() const {
@@ -358,10 +235,8 @@ float AIControl::GetOpDistance() const {
 }
 
 TaskIndex AIControl::ChooseMeleeTask() const {
-    const int r = engine::Random::Range(0, kDrawRange) % kPercent;
-    if (r < aiParam->atk_combo_rate) return TaskIndex::WantToAtk;
-    if (r < aiParam->atk_combo_rate + aiParam->atk_strong_rate) return TaskIndex::WantToStrongAtk;
-    return TaskIndex::WantToCounter;
+    EngineDice dice;
+    return BrainPolicy::ChooseMeleeTask(*aiParam, dice);
 }
 
 void AIControl::ExecuteState(BasicState* next, float delay) {

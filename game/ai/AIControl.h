@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/ai/BrainPolicy.h"
 #include "game/ai/TaskIndex.h"
 #include "game/combat/FighterBrain.h"
 #include "game/combat/states/StateID.h"
@@ -12,29 +13,12 @@
 class BasicState;
 class NpcControl;
 
-// The computer fighter's brain. It keeps one intention (a task), picks new ones by weighted
-// chances and distances from its AI row, reacts for one frame to what the player has just
-// started (alerts), and changes the fighter's state at once or after a short reaction delay.
-// The computer's states ask it at the points where a player's state would read the controls.
+// The computer fighter's brain. It keeps one intention (a task), reacts for one frame to what the
+// player has just started (alerts), and at each point where a player's state would read the
+// controls asks the decision policy (BrainPolicy, shared with the simulator's bot) for an
+// intent, which it turns into state changes, at once or after a short reaction delay.
 class AIControl : public FighterBrain {
 public:
-    // Reaction delays and block times, seconds.
-    static constexpr float kNextStepAfterBlockedDelay = 0.05f;
-    static constexpr float kNextStepAfterMissDelay = 0.1f;
-    static constexpr float kDashAfterLastStepDelay = 0.2f;
-    static constexpr float kBlockVsBlastTime = 1.5f;
-    static constexpr float kBlockVsUltimateTime = 3.5f;
-    static constexpr float kBlockVsComboTime = 1.0f;
-    static constexpr float kBlockExtensionTime = 0.4f;
-    // Chance, percent, to fire another blast while KI allows.
-    static constexpr int kRepeatBlastRate = 60;
-    // KI (absolute) below which a far fighter always charges, and below which it may.
-    static constexpr float kAlwaysChargeKi = 30.0f;
-    static constexpr float kMayChargeKi = 100.0f;
-    // Chances are drawn from 0 … kDrawRange - 1 and read per hundred.
-    static constexpr int kDrawRange = 10000;
-    static constexpr int kPercent = 100;
-
     engine::Ref<NpcControl> _parent;
     engine::Ref<engine::Transform> _mTrans;  // distances are measured from here
     std::optional<ConfigAIRecord> aiParam;  // the tuning row; empty when the key has no row
@@ -96,11 +80,16 @@ public:
     // A brain switched off forgets its waiting change.
     void OnDisable() override;
 
+    // The fight as the policy sees it at this hand-off point.
+    FightSnapshot Snapshot(BrainPoint point) const;
+
 private:
-    // The first task of a free idle frame.
-    void GetNewTask();
-    // The alert answers shared by moving and charging; true when one was taken.
-    bool AnswerAlerts(float opDistance);
+    // Asks the policy at this point and carries its intent out.
+    void Think(FightSnapshot fight);
+    // Turns an intent into the task and a state change (or a state's own restart).
+    void Carry(const BrainIntent& intent, const FightSnapshot& fight);
+    // Enters the state now, or after the intent's delay.
+    void Go(BasicState* next, const BrainIntent& intent);
     // Blocks for at least this many seconds.
     void BlockFor(float seconds);
     void ChangeState(BasicState* next);

@@ -1,12 +1,15 @@
 #include "game/combat/BaseCharacter.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/audio/AudioHandle.h"
@@ -186,9 +189,53 @@ void BaseCharacter::OnResume() {
 
 void BaseCharacter::ChangeState(BasicState* next) {
     if (_isDead || !next) return;
-    if (currentState) currentState->ExitState();
-    currentState = next;
-    next->EnterState();
+    if (changingState_) {
+        // Asked from inside another change's exit or entry: running it now would enter a state
+        // before the one being entered, or exit one twice. It waits until that change is done.
+        if (queuedState_) {
+            engine::Log::Warningf("{}: a second state change was asked for during one change; state {} replaces state {}",
+                                  gameObject().name(), static_cast<int>(next->ID()), static_cast<int>(queuedState_->ID()));
+        } else if (!nestedWarned_) {
+            // Said once per outside call: a chain that never settles is reported by the cap.
+            engine::Log::Warningf("{}: a change to state {} was asked for during another; it follows that one",
+                                  gameObject().name(), static_cast<int>(next->ID()));
+        }
+        nestedWarned_ = true;
+        queuedState_ = next;
+        return;
+    }
+    nestedWarned_ = false;
+    while (next && !_isDead) {
+        if (!CountStateChange(*next)) break;
+        changingState_ = true;
+        if (currentState) currentState->ExitState();
+        currentState = next;
+        next->EnterState();
+        OnStateEntered(*next);
+        changingState_ = false;
+        next = std::exchange(queuedState_, nullptr);
+    }
+    queuedState_ = nullptr;
+}
+
+bool BaseCharacter::CountStateChange(const BasicState& next) {
+    const std::int64_t frame = engine::Time::frameCount();
+    if (frame != stateChangeFrame_) {
+        stateChangeFrame_ = frame;
+        stateChangesThisFrame_ = 0;
+    }
+    if (stateChangesThisFrame_ >= kMaxStateChangesPerFrame) {
+        // A series of changes that never settles (states handing over to each other forever)
+        // is cut off here; the fighter goes on from its current state next frame.
+        if (stateChangesThisFrame_ == kMaxStateChangesPerFrame) {
+            engine::Log::Errorf("{}: {} state changes in frame {}; the change to state {} and any more this frame are refused",
+                                gameObject().name(), kMaxStateChangesPerFrame, frame, static_cast<int>(next.ID()));
+        }
+        ++stateChangesThisFrame_;
+        return false;
+    }
+    ++stateChangesThisFrame_;
+    return true;
 }
 
 std::shared_ptr<const CharacterInfo> BaseCharacter::SkillHitSource() const {

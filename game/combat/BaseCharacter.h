@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // Instances of each hit spark built up front: a flurry shows several at once.
     static constexpr int kHitFxPreload = 6;
     static constexpr int kHitFxLimit = 10;
+    // State changes one fighter may make in one frame. A fight makes a few at most; table tests
+    // that drive one fighter through many states in a single frame stay well below.
+    static constexpr int kMaxStateChangesPerFrame = 32;
 
     BaseCharacter();
     ~BaseCharacter() override;
@@ -121,7 +125,10 @@ public:
     virtual void AlertAI(StateID stateID) { (void)stateID; }
     // The opponent began charging its ultimate move (forwarded to the computer's brain).
     virtual void AlertUltimateMove() {}
-    // Switches state unless dead: exit the old, enter the new.
+    // Switches state unless dead: exit the old, enter the new. A change asked for while another
+    // is under way (from a state's exit or entry) waits until that one is done, with a warning;
+    // past kMaxStateChangesPerFrame changes in one frame further changes are refused, with one
+    // error line.
     virtual void ChangeState(BasicState* next);
     // One transformation, when KI is full in the charge state; beyond the last form nothing changes.
     virtual void PowerUpLevel() = 0;
@@ -175,6 +182,9 @@ protected:
     void PreloadEveryForm();
     // Current state back to the state of a fighter that has not started fighting.
     void ResetToNullState() { currentState = &nullState_; }
+    // Told once the fighter has entered a state (a change refused by the frame's cap never
+    // enters one). A state change asked for from here waits like one asked for from an entry.
+    virtual void OnStateEntered(BasicState& state) { (void)state; }
     // The states whose records come from the form, reloaded with every form.
     virtual void LoadStateData() = 0;
     // Loads the form's records into a fighter's states, in the order every fighter loads them,
@@ -217,8 +227,15 @@ protected:
 
 private:
     void ReceiveHit(const HitData& hit, glm::vec3 position, bool allowGuard, bool isHard);
+    // Counts a change in this frame; false once the frame's cap is reached.
+    bool CountStateChange(const BasicState& next);
     void ApplyFacingScale();
     void TiltTowardOpponent();
 
     NullState nullState_;
+    bool changingState_ = false;             // between the old state's exit and the new one's entry
+    BasicState* queuedState_ = nullptr;      // asked for during a change; entered right after it
+    bool nestedWarned_ = false;              // this outside call has reported a queued change
+    std::int64_t stateChangeFrame_ = -1;     // the frame stateChangesThisFrame_ counts
+    int stateChangesThisFrame_ = 0;
 };

@@ -111,10 +111,8 @@ void PlayerControl::StartFight() {
     ChangeState(idleState.get());
 }
 
-void PlayerControl::ChangeState(BasicState* next) {
-    if (_isDead || !next) return;
-    BaseCharacter::ChangeState(next);
-    if (BaseCharacter* opponent = _oppenent.Get()) opponent->AlertAI(next->ID());
+void PlayerControl::OnStateEntered(BasicState& state) {
+    if (BaseCharacter* opponent = _oppenent.Get()) opponent->AlertAI(state.ID());
 }
 
 void PlayerControl::TakeDamage(int dame) {

@@ -49,8 +49,6 @@ public:
     void StartFight() override;
     void OnDead() override;
     void OnWin() override;
-    // Also reports the new state to the opponent's brain.
-    void ChangeState(BasicState* next) override;
     void PowerUpLevel() override;
 
     // The KI cap of the charge state: the form's maximum, plus the KI booster's share.
@@ -68,6 +66,8 @@ protected:
     void TakeDamage(int dame) override;
     void EnterHitReaction(const HitData& hit, bool hard) override;
     void HitFeedback() override;
+    // Reports the state entered to the opponent's brain.
+    void OnStateEntered(BasicState& state) override;
 
 private:
     // One of the side-by-side time-out drains: a point per frame until HP is gone.

@@ -160,6 +160,10 @@ void MenuView::CheckDailyReward() {
 void MenuView::hideWarn() { SetBadge(Badge::DailyReward, false); }
 
 void MenuView::ShowDialyWard() {
+    if (offerLoginReward) {
+        offerLoginReward();
+        return;
+    }
     if (PlayerPrefs::HasKey(datenow)) return;
     if (PlayerPrefs::GetString("LASTDAY", "") != datelast) {
         const int last = ViewManager::LoginLadderIndex(0);

@@ -7,7 +7,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
-#include "game/ai/AIControl.h"
 #include "game/combat/states/AtkComboStateBase.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/states/ChargeEnergyStateBase.h"
@@ -20,8 +19,7 @@
 namespace {
 
 // Chances are drawn from 0 … kDrawRange - 1 and read per hundred, as the brain draws them.
-constexpr std::uint64_t kDrawRange = AIControl::kDrawRange;
-constexpr std::uint64_t kPercent = AIControl::kPercent;
+constexpr std::uint64_t kDrawRange = BrainPolicy::kDrawRange;
 // The brain's delayed change is due once game time is this close to it, seconds.
 constexpr float kDueSlack = 1e-5f;
 // A stick component is pushed when the way to the opponent leans more than 22.5 degrees its
@@ -40,13 +38,51 @@ SimBot::SimBot(const ConfigAIRecord& row, std::uint64_t seed)
     : row_(row),
       random_(seed) {}
 
-bool SimBot::WillActive(int rate) { return static_cast<int>(random_() % kDrawRange % kPercent) < rate; }
+namespace {
 
-SimBot::Task SimBot::ChooseMeleeTask() {
-    const int r = static_cast<int>(random_() % kDrawRange % kPercent);
-    if (r < row_.atk_combo_rate) return Task::Atk;
-    if (r < row_.atk_combo_rate + row_.atk_strong_rate) return Task::StrongAtk;
-    return Task::Counter;
+// The bot's chances come from its own generator, drawn as the brain draws them.
+class BotDice final : public BrainDice {
+public:
+    explicit BotDice(std::mt19937_64& random) : random_(random) {}
+    int Draw() override { return static_cast<int>(random_() % kDrawRange); }
+
+private:
+    std::mt19937_64& random_;
+};
+
+}  // namespace
+
+FightSnapshot SimBot::Snapshot(const Frame& f, BrainPoint point) const {
+    const BaseCharacter& self = f.self;
+    const CharacterInfo& form = self.currentPowerData();
+    FightSnapshot fight;
+    fight.point = point;
+    fight.task = task_;
+    fight.distance = f.distance;
+    fight.ki = self.KI();
+    fight.kiFull = self.KI() == self.maxKI;
+    fight.isMaxPowerLevel = self.isMaxPowerLevel();
+    fight.opponentMaxPowerLevel = f.opponent.isMaxPowerLevel();
+    // What the player's states would allow, read from the form as they read it.
+    fight.canNormalMove = self.KI() >= form.normalMoveData.kiCost;
+    fight.canUltimateMove = self.KI() >= form.ultimateMoveData.kiCost;
+    fight.canDash = f.opponent.canBeDashAtk && self.KI() >= form.dashStateData.kiCost;
+    fight.alerts = f.alerts;
+    fight.lastComboStep = AtkComboStateBase::kComboSteps - 1;
+    return fight;
+}
+
+BrainIntent SimBot::Ask(const FightSnapshot& fight) {
+    BotDice dice(random_);
+    return BrainPolicy::Decide(fight, row_, dice);
+}
+
+void SimBot::PressFor(const BrainIntent& intent, Button button) {
+    if (intent.delayed) {
+        Delay(button, intent.delay);
+    } else {
+        Tap(button);
+    }
 }
 
 void SimBot::Delay(Button button, float seconds) {
@@ -68,7 +104,7 @@ void SimBot::StartBlock(float seconds) {
 }
 
 void SimBot::ForceStop() {
-    task_ = Task::None;
+    task_ = TaskIndex::None;
     followUp_ = FollowUp::None;
     pending_ = Press{};
     blocking_ = false;
@@ -203,20 +239,20 @@ void SimBot::LeftState(const BasicState* state) {
             if (static_cast<const SuperMoveStateBase*>(state)->_isHitOP) {
                 followUp_ = FollowUp::StrongAtk;
             } else {
-                task_ = Task::None;
+                task_ = TaskIndex::None;
             }
             break;
         case StateID::CounterStateID:
             if (static_cast<const CounterStateBase*>(state)->counterActive) {
                 followUp_ = FollowUp::Counter;
             } else {
-                task_ = Task::None;
+                task_ = TaskIndex::None;
             }
             break;
-        case StateID::UltimateMoveStateID: task_ = Task::None; break;
+        case StateID::UltimateMoveStateID: task_ = TaskIndex::None; break;
         case StateID::DashStateID:
             // A teleport that chose the ultimate move keeps that task; any other ends its task.
-            if (task_ != Task::UltimateMove) task_ = Task::None;
+            if (task_ != TaskIndex::WantToUltimateMove) task_ = TaskIndex::None;
             break;
         default: break;
     }
@@ -228,7 +264,7 @@ void SimBot::EnteredState(const BaseCharacter& self) {
         case StateID::HitNormalStateID:
         case StateID::HitHardStateID: ForceStop(); break;
         case StateID::UltimateMoveStateID: pushPause_ = 0.0f; break;
-        case StateID::DashStateID: task_ = Task::None; break;
+        case StateID::DashStateID: task_ = TaskIndex::None; break;
         default: break;
     }
 }
@@ -256,195 +292,56 @@ void SimBot::ThinkIdle(const Frame& f) {
         }
         return;
     }
-    if (task_ == Task::None) {
-        GetNewTask(f);
-        return;
-    }
-    const BaseCharacter& self = f.self;
-    const CharacterInfo& form = self.currentPowerData();
-    switch (task_) {
-        case Task::Atk:
-            PressWithin(f, Atk, row_.melee_range);
-            break;
-        case Task::StrongAtk:
-            PressWithin(f, Dask, row_.strong_atk_range);
-            break;
-        case Task::Counter:
-            PressWithin(f, Punch, row_.melee_range);
-            break;
-        case Task::UltimateMove:
-            if (self.KI() >= form.ultimateMoveData.kiCost) {
-                Tap(Vortha);
-            } else {
-                charging_ = true;
-                Hold(Charge);
-            }
-            break;
-        case Task::Transform:
-        case Task::ChargeEnergy:
+    const BrainIntent intent = Ask(Snapshot(f, BrainPoint::Idle));
+    task_ = intent.task;
+    switch (intent.action) {
+        case BrainAction::Approach: StickToward(f.self); break;
+        case BrainAction::Combo: PressFor(intent, Atk); break;
+        case BrainAction::StrongAtk: PressFor(intent, Dask); break;
+        case BrainAction::Counter: PressFor(intent, Punch); break;
+        case BrainAction::UltimateMove: Tap(Vortha); break;
+        case BrainAction::NormalMove: Tap(Ki); break;
+        case BrainAction::Charge:
             // The charge transforms by itself once KI is full.
             charging_ = true;
             Hold(Charge);
             break;
-        case Task::NormalMove:
-            if (self.KI() >= form.normalMoveData.kiCost) {
-                Tap(Ki);
-            } else {
-                charging_ = true;
-                Hold(Charge);
-            }
-            break;
-        case Task::None: break;
+        default: break;
     }
 }
 
 void SimBot::FollowUpAfterMove(const Frame& f) {
-    const BaseCharacter& self = f.self;
-    const CharacterInfo& form = self.currentPowerData();
-    const bool canTeleport = f.opponent.canBeDashAtk && self.KI() >= form.dashStateData.kiCost;
     const FollowUp followUp = followUp_;
     followUp_ = FollowUp::None;
+    BrainPoint point = BrainPoint::BlastDone;
     switch (followUp) {
-        case FollowUp::Blast:
-            if (self.KI() >= form.normalMoveData.kiCost && WillActive(AIControl::kRepeatBlastRate)) {
-                Tap(Ki);
-            } else {
-                task_ = Task::None;
-            }
-            break;
-        case FollowUp::StrongAtk:
-            if (canTeleport && WillActive(row_.dash_atk_strong_rate)) {
-                Tap(Teleport);
-            } else {
-                task_ = Task::None;
-            }
-            break;
-        case FollowUp::Counter:
-            if (f.distance < row_.melee_range) {
-                task_ = Task::Atk;
-            } else if (canTeleport && WillActive(row_.dash_atk_counter_rate)) {
-                Tap(Teleport);
-            } else {
-                task_ = Task::None;
-            }
-            break;
-        case FollowUp::None: break;
+        case FollowUp::Blast: point = BrainPoint::BlastDone; break;
+        case FollowUp::StrongAtk: point = BrainPoint::StrongAtkDone; break;
+        case FollowUp::Counter: point = BrainPoint::CounterDone; break;
+        case FollowUp::None: return;
     }
-}
-
-void SimBot::GetNewTask(const Frame& f) {
-    const BaseCharacter& self = f.self;
-    const float ki = self.KI();
-    if (ki == self.maxKI && !self.isMaxPowerLevel()) {
-        // A full gauge is spent on the next form, always when the opponent already has its last.
-        if (WillActive(row_.transorm_rate) || f.opponent.isMaxPowerLevel()) {
-            task_ = Task::Transform;
-            return;
-        }
-    }
-    if (f.distance > row_.melee_range) {
-        if (ki < AIControl::kAlwaysChargeKi) {
-            task_ = Task::ChargeEnergy;
-            return;
-        }
-        if (ki < AIControl::kMayChargeKi && WillActive(row_.charge_rate)) {
-            task_ = Task::ChargeEnergy;
-            return;
-        }
-        if (!self.isMaxPowerLevel() && WillActive(row_.transorm_rate)) {
-            task_ = Task::Transform;
-            return;
-        }
-    }
-    if (WillActive(row_.melee_rate)) {
-        task_ = ChooseMeleeTask();
-        return;
-    }
-    // Close up without a melee task: wait for the next standing frame.
-    if (f.distance <= row_.melee_range) return;
-    if (WillActive(row_.normal_skill_rate)) {
-        task_ = Task::NormalMove;
-    } else if (WillActive(row_.super_skill_rate)) {
-        task_ = Task::UltimateMove;
-    }
-}
-
-bool SimBot::AnswerAlerts(const Frame& f, bool charging) {
-    const BaseCharacter& self = f.self;
-    const CharacterInfo& form = self.currentPowerData();
-    if (f.alerts.normalMove && WillActive(row_.defend_rate)) {
-        StartBlock(AIControl::kBlockVsBlastTime);
-        return true;
-    }
-    if (f.alerts.ultimateMove) {
-        if (f.opponent.canBeDashAtk && self.KI() >= form.dashStateData.kiCost && WillActive(row_.dash_counter_rate)) {
-            if (charging) {
-                // A charge is let go first; the teleport starts from standing.
-                charging_ = false;
-                pending_ = Press{true, Teleport, 0};
-            } else {
-                Tap(Teleport);
-            }
-            return true;
-        }
-        if (WillActive(row_.defend_rate)) {
-            StartBlock(AIControl::kBlockVsUltimateTime);
-            return true;
-        }
-        // Answer a beam with a beam.
-        if (self.KI() >= form.ultimateMoveData.kiCost && WillActive(row_.super_skill_rate)) {
-            task_ = Task::UltimateMove;
-            charging_ = false;
-            return true;
-        }
-    }
-    if (f.distance < row_.defend_move_range) {
-        if (f.alerts.atkCombo && WillActive(row_.counter_atk_rate)) {
-            StartBlock(AIControl::kBlockVsComboTime);
-            return true;
-        }
-        if (f.alerts.atkStrong && WillActive(row_.counter_strong_atk_rate)) {
-            task_ = Task::Atk;
-            charging_ = false;
-            return true;
-        }
-        if (f.alerts.counter && WillActive(row_.counter_counter_rate)) {
-            task_ = Task::StrongAtk;
-            charging_ = false;
-            return true;
-        }
-    }
-    return false;
-}
-
-void SimBot::PressWithin(const Frame& f, Button button, float range) {
-    if (f.distance < range) {
-        Delay(button, row_.action_delay);
-    } else {
-        StickToward(f.self);
-    }
+    const BrainIntent intent = Ask(Snapshot(f, point));
+    task_ = intent.task;
+    if (intent.action == BrainAction::NormalMove) Tap(Ki);
+    if (intent.action == BrainAction::Dash) Tap(Teleport);
 }
 
 void SimBot::ThinkMove(const Frame& f) {
     if (KeepHolding()) return;
     // A press that starts from standing waits: with the stick let go the fighter stands.
     if (pending_.active) return;
-    if (AnswerAlerts(f, false)) return;
-    if (f.distance < row_.melee_range) {
-        if (task_ == Task::Counter) {
-            pending_ = Press{true, Punch, 0};
-        } else if (task_ == Task::Atk) {
-            Tap(Atk);
-        } else {
-            task_ = Task::None;
-        }
-        return;
+    const BrainIntent intent = Ask(Snapshot(f, BrainPoint::Move));
+    task_ = intent.task;
+    switch (intent.action) {
+        case BrainAction::Block: StartBlock(intent.guardTime); break;
+        case BrainAction::Dash: Tap(Teleport); break;
+        case BrainAction::Combo: Tap(Atk); break;
+        // A counter and a strong attack start from standing: the stick is let go this frame.
+        case BrainAction::Counter: pending_ = Press{true, Punch, 0}; break;
+        case BrainAction::StrongAtk: pending_ = Press{true, Dask, 0}; break;
+        case BrainAction::Approach: StickToward(f.self); break;
+        default: break;
     }
-    if (f.distance < row_.strong_atk_range && task_ == Task::StrongAtk) {
-        pending_ = Press{true, Dask, 0};
-        return;
-    }
-    StickToward(f.self);
 }
 
 void SimBot::ThinkCharge(const Frame& f) {
@@ -453,34 +350,37 @@ void SimBot::ThinkCharge(const Frame& f) {
         if (blocking_) Hold(Block);
         return;
     }
+    FightSnapshot fight = Snapshot(f, BrainPoint::Charge);
     const auto* charge = dynamic_cast<const ChargeEnergyStateBase*>(f.self.currentState);
-    if (charge && charge->isMaxKi) {
-        task_ = Task::None;
-        charging_ = false;
-        return;
+    fight.chargeFull = charge && charge->isMaxKi;
+    const BrainIntent intent = Ask(fight);
+    task_ = intent.task;
+    switch (intent.action) {
+        case BrainAction::Block: StartBlock(intent.guardTime); break;
+        case BrainAction::Dash:
+            // A charge is let go first; the teleport starts from standing.
+            charging_ = false;
+            pending_ = Press{true, Teleport, 0};
+            break;
+        case BrainAction::Idle: charging_ = false; break;
+        default: Hold(Charge); break;
     }
-    if (AnswerAlerts(f, true)) return;
-    if (f.distance < row_.defend_move_range && WillActive(row_.melee_rate)) {
-        task_ = ChooseMeleeTask();
-        charging_ = false;
-        return;
-    }
-    Hold(Charge);
 }
 
 void SimBot::ThinkBlock(const Frame& f) {
     if (!blocking_) return;
     if (f.blockedHit) {
-        if (f.alerts.atkCombo) blockLeft_ = std::max(blockLeft_, AIControl::kBlockExtensionTime);
-        if (f.distance < row_.melee_range && WillActive(row_.block_counter_rate)) {
-            task_ = ChooseMeleeTask();
+        const BrainIntent intent = Ask(Snapshot(f, BrainPoint::Block));
+        if (intent.guardTime > 0.0f) blockLeft_ = std::max(blockLeft_, intent.guardTime);
+        task_ = intent.task;
+        if (intent.action == BrainAction::Idle) {
             blocking_ = false;
             return;
         }
     }
     blockLeft_ -= engine::Time::fixedStep();
     if (blockLeft_ < 0.0f) {
-        task_ = Task::None;
+        task_ = TaskIndex::None;
         blocking_ = false;
         return;
     }
@@ -500,29 +400,20 @@ void SimBot::ThinkCombo(const Frame& f) {
     const float t = step ? step->_runStateTime + engine::Time::fixedStep() : 0.0f;
     if (!step || stepThought_ || !(t > step->stateData.changeTime)) return;
     stepThought_ = true;
-    if (step->_comboIndex < AtkComboStateBase::kComboSteps - 1) {
-        if (step->_isHitOP) {
-            Tap(Atk);
-        } else if (step->_isHitBlock) {
-            if (WillActive(row_.counter_block_rate)) {
-                task_ = Task::StrongAtk;
-            } else {
-                Delay(Atk, AIControl::kNextStepAfterBlockedDelay);
-            }
-        } else if (WillActive(row_.stop_atk_rate)) {
-            task_ = Task::None;
-        } else {
-            Delay(Atk, AIControl::kNextStepAfterMissDelay);
-        }
+    FightSnapshot fight = Snapshot(f, BrainPoint::ComboStep);
+    fight.comboIndex = step->_comboIndex;
+    fight.isHitOp = step->_isHitOP;
+    fight.isHitGuard = step->_isHitBlock;
+    const BrainIntent intent = Ask(fight);
+    if (step->_comboIndex < fight.lastComboStep) {
+        task_ = intent.task;
+        if (intent.action == BrainAction::Combo) PressFor(intent, Atk);
         return;
     }
-    const bool canTeleport = f.opponent.canBeDashAtk && f.self.KI() >= f.self.currentPowerData().dashStateData.kiCost;
-    // Either way the task is over: a teleport attack ends it too.
-    task_ = Task::None;
-    if (step->_isHitOP && canTeleport && WillActive(row_.dash_atk_combo_rate)) {
-        // The last step runs out first; the teleport starts from standing.
-        Delay(Teleport, AIControl::kDashAfterLastStepDelay);
-    }
+    // After the last step the task is over either way: a teleport attack ends it too.
+    task_ = TaskIndex::None;
+    // The last step runs out first; the teleport starts from standing.
+    if (intent.action == BrainAction::Dash) PressFor(intent, Teleport);
 }
 
 void SimBot::ThinkDash(const Frame& f) {
@@ -530,14 +421,12 @@ void SimBot::ThinkDash(const Frame& f) {
     const auto* dash = dynamic_cast<const DashStateBase*>(f.self.currentState);
     const float t = dash ? dash->_runStateTime + engine::Time::fixedStep() : 0.0f;
     if (!dash || !(t > dash->stateData.changeTime) || t > dash->stateData.endTime) return;
-    const BaseCharacter& self = f.self;
-    const CharacterInfo& form = self.currentPowerData();
-    task_ = Task::None;
-    if (self.KI() >= form.ultimateMoveData.kiCost && WillActive(row_.super_skill_rate)) {
+    const BrainIntent intent = Ask(Snapshot(f, BrainPoint::Dash));
+    task_ = intent.task;
+    if (intent.action == BrainAction::Idle) {
         // The teleport runs out first; the ultimate move starts from standing.
-        task_ = Task::UltimateMove;
         stepThought_ = true;
-    } else if (f.opponent.canBeDashAtk && self.KI() >= form.dashStateData.kiCost) {
+    } else if (intent.action == BrainAction::Dash) {
         Tap(Teleport);
     }
 }

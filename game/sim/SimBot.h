@@ -6,20 +6,20 @@
 #include <glm/vec3.hpp>
 
 #include "engine/input/VirtualInput.h"
+#include "game/ai/BrainPolicy.h"
+#include "game/ai/TaskIndex.h"
 #include "game/data/ConfigAIRecord.h"
 
 class BaseCharacter;
 class BasicState;
 
-// The player's side in a computer-against-computer fight. It decides the way the computer's
-// brain does, from the same AI row read the same way: one intention at a time picked by the
-// same chances and distances, the same reaction delay before an attack from standing, the same
-// answers to what the opponent has just started, the same guard times, follow-ups and beam
-// struggle pushes. It acts only by holding and tapping the virtual buttons and working the
-// stick, so every choice goes through the player's controls and states; where those controls
-// start a move only from standing (a counter, a strong attack, the ultimate move), the bot lets
-// go of the stick first. Its draws come from its own generator, so the fight's random stream is
-// the same whoever plays the player's side.
+// The player's side in a computer-against-computer fight. It decides with the computer's brain's
+// own policy (BrainPolicy) from the same AI row: at the same hand-off points it takes a snapshot
+// of the fight and turns the intent into presses. It acts only by holding and tapping the
+// virtual buttons and working the stick, so every choice goes through the player's controls and
+// states; where those controls start a move only from standing (a counter, a strong attack, the
+// ultimate move), the bot lets go of the stick first. Its draws come from its own generator, so
+// the fight's random stream is the same whoever plays the player's side.
 class SimBot {
 public:
     SimBot(const ConfigAIRecord& row, std::uint64_t seed);
@@ -43,8 +43,6 @@ public:
     static void ReleaseAll();
 
 private:
-    // What the bot means to do next, as the brain keeps its task.
-    enum class Task : std::uint8_t { None, Atk, StrongAtk, Counter, UltimateMove, Transform, ChargeEnergy, NormalMove };
     enum Button : std::uint8_t { Atk, Charge, Block, Ki, Vortha, Dask, Punch, Teleport };
     // What a finished move leaves to decide in the first standing frame after it.
     enum class FollowUp : std::uint8_t { None, Blast, StrongAtk, Counter };
@@ -54,20 +52,12 @@ private:
         Button button = Atk;
         int frames = 0;  // frames still to wait
     };
-    // What the opponent has just started; seen by one decision only.
-    struct Alerts {
-        bool normalMove = false;
-        bool ultimateMove = false;
-        bool atkCombo = false;
-        bool atkStrong = false;
-        bool counter = false;
-    };
     // What one decision looks at.
     struct Frame {
         const BaseCharacter& self;
         const BaseCharacter& opponent;
         float distance;
-        Alerts alerts;
+        BrainAlerts alerts;
         bool blockedHit;  // a melee hit of the opponent met the guard since the last decision
     };
 
@@ -84,20 +74,18 @@ private:
     // One decision per state of the bot's fighter.
     void ThinkIdle(const Frame& f);
     void ThinkMove(const Frame& f);
-    // Presses the button after the reaction delay once within range, else closes in.
-    void PressWithin(const Frame& f, Button button, float range);
     void ThinkCharge(const Frame& f);
     void ThinkBlock(const Frame& f);
     void ThinkCombo(const Frame& f);
     void ThinkDash(const Frame& f);
     void ThinkUltimate();
     void FollowUpAfterMove(const Frame& f);
-    void GetNewTask(const Frame& f);
-    // The answers to the opponent's starts, while moving or charging; true when one was taken.
-    bool AnswerAlerts(const Frame& f, bool charging);
 
-    bool WillActive(int rate);
-    Task ChooseMeleeTask();
+    // The fight as the policy sees it from the bot's side, and the policy's intent there.
+    FightSnapshot Snapshot(const Frame& f, BrainPoint point) const;
+    BrainIntent Ask(const FightSnapshot& fight);
+    // Presses the button of an intent's action: at once, or after its delay.
+    void PressFor(const BrainIntent& intent, Button button);
     // Presses after the delay, in the first frame at which it has passed (at once for none).
     void Delay(Button button, float seconds);
     void StartBlock(float seconds);
@@ -111,7 +99,7 @@ private:
     ConfigAIRecord row_;
     std::mt19937_64 random_;
     std::uint32_t code_ = 0;
-    Task task_ = Task::None;
+    TaskIndex task_ = TaskIndex::None;
     FollowUp followUp_ = FollowUp::None;
     Press pending_;
     bool blocking_ = false;     // BLOCK is held until blockLeft_ runs out

@@ -40,7 +40,7 @@ TEST_F(BrainTest, AChanceFiresForTheDrawsBelowItInEachHundred) {
         SCOPED_TRACE(rate);
         engine::Random::InitState(kSeed);
         std::vector<int> draws;
-        for (int i = 0; i < kDraws; ++i) draws.push_back(engine::Random::Range(0, AIControl::kDrawRange));
+        for (int i = 0; i < kDraws; ++i) draws.push_back(engine::Random::Range(0, BrainPolicy::kDrawRange));
         engine::Random::InitState(kSeed);
         int fired = 0;
         for (int i = 0; i < kDraws; ++i) {
@@ -208,7 +208,7 @@ TEST_F(BrainTest, MovingAndChargingAnswerThePlayersStarts) {
     const std::vector<Case> cases = {
         {"block a blast", [&] { npc->AlertAI(StateID::NormalMoveStateID); },
          [](ConfigAIRecord& r) { r.defend_rate = 100; }, kFar, StateID::BlockStateID, TaskIndex::WantToAtk,
-         AIControl::kBlockVsBlastTime},
+         BrainPolicy::kBlockVsBlastTime},
         {"teleport away from an ultimate",
          [&] {
              player->canBeDashAtk = true;
@@ -218,13 +218,13 @@ TEST_F(BrainTest, MovingAndChargingAnswerThePlayersStarts) {
          TaskIndex::WantToAtk, 0.0f},
         {"block an ultimate that cannot be teleported at", [&] { npc->AlertUltimateMove(); },
          [](ConfigAIRecord& r) { r.dash_counter_rate = r.defend_rate = 100; }, kFar, StateID::BlockStateID,
-         TaskIndex::WantToAtk, AIControl::kBlockVsUltimateTime},
+         TaskIndex::WantToAtk, BrainPolicy::kBlockVsUltimateTime},
         {"answer a beam with a beam", [&] { npc->AlertUltimateMove(); },
          [](ConfigAIRecord& r) { r.super_skill_rate = 100; }, kFar, StateID::IdleStateID,
          TaskIndex::WantToUltimateMove, 0.0f},
         {"block a combo start close by", [&] { npc->AlertAI(StateID::AtkComboStateID); },
          [](ConfigAIRecord& r) { r.counter_atk_rate = 100; }, kMiddle, StateID::BlockStateID, TaskIndex::WantToAtk,
-         AIControl::kBlockVsComboTime},
+         BrainPolicy::kBlockVsComboTime},
         {"a combo start far away is no threat", [&] { npc->AlertAI(StateID::AtkComboStateID); },
          [](ConfigAIRecord& r) { r.counter_atk_rate = 100; }, kFar, StateID::MoveStateID, TaskIndex::WantToAtk, 0.0f},
         {"meet a strong attack with a combo", [&] { npc->AlertAI(StateID::SuperMoveStateID); },
@@ -280,13 +280,13 @@ TEST_F(BrainTest, ComboStepsChainAtOnceOrAfterTheirDelaysOrStop) {
         {"a blocked step may turn into a strong attack", 1, false, true,
          [](ConfigAIRecord& r) { r.counter_block_rate = 100; }, -1, false, 0.0f, TaskIndex::WantToStrongAtk},
         {"a blocked step goes on shortly", 1, false, true, [](ConfigAIRecord&) {}, 2, false,
-         AIControl::kNextStepAfterBlockedDelay, TaskIndex::WantToAtk},
+         BrainPolicy::kNextStepAfterBlockedDelay, TaskIndex::WantToAtk},
         {"a missed step may end the combo", 2, false, false, [](ConfigAIRecord& r) { r.stop_atk_rate = 100; }, -1,
          false, 0.0f, TaskIndex::None},
         {"a missed step goes on a little later", 2, false, false, [](ConfigAIRecord&) {}, 3, false,
-         AIControl::kNextStepAfterMissDelay, TaskIndex::WantToAtk},
+         BrainPolicy::kNextStepAfterMissDelay, TaskIndex::WantToAtk},
         {"a landed last step may teleport after it", 3, true, false,
-         [](ConfigAIRecord& r) { r.dash_atk_combo_rate = 100; }, -1, true, AIControl::kDashAfterLastStepDelay,
+         [](ConfigAIRecord& r) { r.dash_atk_combo_rate = 100; }, -1, true, BrainPolicy::kDashAfterLastStepDelay,
          TaskIndex::WantToAtk},
         {"otherwise the last step just runs out", 3, false, false,
          [](ConfigAIRecord& r) { r.dash_atk_combo_rate = 100; }, -1, false, 0.0f, TaskIndex::None},
@@ -413,7 +413,7 @@ TEST_F(BrainTest, ABlockedHitDuringAComboAlertExtendsTheBlock) {
     ChangeNpcState(npc->blockState.get());
     npc->AlertAI(StateID::AtkComboStateID);
     brain->BlockStateThinking();
-    EXPECT_FLOAT_EQ(npc->blockState->blockTime, AIControl::kBlockExtensionTime);
+    EXPECT_FLOAT_EQ(npc->blockState->blockTime, BrainPolicy::kBlockExtensionTime);
 
     npc->blockState->blockTime = 2.0f;
     brain->BlockStateThinking();

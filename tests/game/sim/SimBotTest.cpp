@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
-#include "game/ai/AIControl.h"
+#include "game/ai/BrainPolicy.h"
 #include "game/combat/states/npc/NPCUltimateMoveState.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
@@ -132,9 +132,9 @@ TEST(SimBot, AGuardAgainstAStartLastsTheBrainsBlockTime) {
         StateID start;  // what the computer's fighter starts
         float seconds;  // how long the bot then guards
     };
-    for (const Case c : {Case{StateID::NormalMoveStateID, AIControl::kBlockVsBlastTime},
-                         Case{StateID::AtkComboStateID, AIControl::kBlockVsComboTime},
-                         Case{StateID::UltimateMoveStateID, AIControl::kBlockVsUltimateTime}}) {
+    for (const Case c : {Case{StateID::NormalMoveStateID, BrainPolicy::kBlockVsBlastTime},
+                         Case{StateID::AtkComboStateID, BrainPolicy::kBlockVsComboTime},
+                         Case{StateID::UltimateMoveStateID, BrainPolicy::kBlockVsUltimateTime}}) {
         TestGame game(kSeed);
         FightScene::Options o;
         o.playerPosition = {-25.0f, 34.0f};

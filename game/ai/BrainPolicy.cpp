@@ -1,0 +1,179 @@
+#include "game/ai/BrainPolicy.h"
+
+namespace {
+
+BrainIntent Keep(TaskIndex task, BrainAction action = BrainAction::None) { return BrainIntent{task, action}; }
+
+BrainIntent After(TaskIndex task, BrainAction action, float seconds) {
+    BrainIntent intent{task, action};
+    intent.delayed = true;
+    intent.delay = seconds;
+    return intent;
+}
+
+BrainIntent Guard(TaskIndex task, float seconds) {
+    BrainIntent intent{task, BrainAction::Block};
+    intent.guardTime = seconds;
+    return intent;
+}
+
+// Standing with a task: strike once within its range after the reaction delay, else close in;
+// a move that needs KI charges first.
+BrainIntent CarryOut(const FightSnapshot& f, const ConfigAIRecord& row) {
+    const float d = f.distance;
+    switch (f.task) {
+        case TaskIndex::WantToAtk:
+            return d < row.melee_range ? After(f.task, BrainAction::Combo, row.action_delay) : Keep(f.task, BrainAction::Approach);
+        case TaskIndex::WantToStrongAtk:
+            return d < row.strong_atk_range ? After(f.task, BrainAction::StrongAtk, row.action_delay)
+                                            : Keep(f.task, BrainAction::Approach);
+        case TaskIndex::WantToCounter:
+            return d < row.melee_range ? After(f.task, BrainAction::Counter, row.action_delay) : Keep(f.task, BrainAction::Approach);
+        case TaskIndex::WantToUltimateMove:
+            return Keep(f.task, f.canUltimateMove ? BrainAction::UltimateMove : BrainAction::Charge);
+        case TaskIndex::WantToTransform:
+        case TaskIndex::WantToChargeEnergy:
+            // The charge transforms by itself once KI is full.
+            return Keep(f.task, BrainAction::Charge);
+        case TaskIndex::WantToNormalMove:
+            return Keep(f.task, f.canNormalMove ? BrainAction::NormalMove : BrainAction::Charge);
+        case TaskIndex::None: break;
+    }
+    return Keep(f.task);
+}
+
+BrainIntent WhileMoving(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    if (BrainIntent answer = BrainPolicy::AnswerAlerts(f, row, dice); answer.action != BrainAction::None) return answer;
+    // Within reach the fighter stops and strikes, or gives the task up.
+    BrainIntent intent = Keep(f.task, BrainAction::Approach);
+    if (f.distance < row.melee_range) {
+        if (f.task == TaskIndex::WantToCounter) {
+            intent.action = BrainAction::Counter;
+        } else if (f.task == TaskIndex::WantToAtk) {
+            intent.action = BrainAction::Combo;
+        } else {
+            intent = Keep(TaskIndex::None, BrainAction::Idle);
+        }
+        intent.stop = true;
+    } else if (f.distance < row.strong_atk_range && f.task == TaskIndex::WantToStrongAtk) {
+        intent.action = BrainAction::StrongAtk;
+        intent.stop = true;
+    }
+    return intent;
+}
+
+BrainIntent WhileCharging(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    if (f.chargeFull) return Keep(TaskIndex::None, BrainAction::Idle);
+    if (BrainIntent answer = BrainPolicy::AnswerAlerts(f, row, dice); answer.action != BrainAction::None) return answer;
+    if (f.distance < row.defend_move_range && BrainPolicy::WillActive(row.melee_rate, dice)) {
+        return Keep(BrainPolicy::ChooseMeleeTask(row, dice), BrainAction::Idle);
+    }
+    return Keep(f.task);
+}
+
+BrainIntent OnGuardedHit(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    BrainIntent intent = Keep(f.task);
+    // A combo keeps coming: the guard is held a little longer.
+    if (f.alerts.atkCombo) intent.guardTime = BrainPolicy::kBlockExtensionTime;
+    if (f.distance < row.melee_range && BrainPolicy::WillActive(row.block_counter_rate, dice)) {
+        intent.task = BrainPolicy::ChooseMeleeTask(row, dice);
+        intent.action = BrainAction::Idle;
+    }
+    return intent;
+}
+
+BrainIntent OnComboStep(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    if (f.comboIndex < 0 || f.comboIndex > f.lastComboStep) return Keep(f.task);
+    if (f.comboIndex < f.lastComboStep) {
+        if (f.isHitOp) return Keep(f.task, BrainAction::Combo);
+        if (f.isHitGuard) {
+            if (BrainPolicy::WillActive(row.counter_block_rate, dice)) return Keep(TaskIndex::WantToStrongAtk, BrainAction::Idle);
+            return After(f.task, BrainAction::Combo, BrainPolicy::kNextStepAfterBlockedDelay);
+        }
+        if (BrainPolicy::WillActive(row.stop_atk_rate, dice)) return Keep(TaskIndex::None, BrainAction::Idle);
+        return After(f.task, BrainAction::Combo, BrainPolicy::kNextStepAfterMissDelay);
+    }
+    // The last step runs out by its own timer; the teleport attack after it ends the task.
+    if (f.isHitOp && f.canDash && BrainPolicy::WillActive(row.dash_atk_combo_rate, dice)) {
+        return After(f.task, BrainAction::Dash, BrainPolicy::kDashAfterLastStepDelay);
+    }
+    return Keep(TaskIndex::None);
+}
+
+BrainIntent OnDash(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    if (f.canUltimateMove && BrainPolicy::WillActive(row.super_skill_rate, dice)) {
+        return Keep(TaskIndex::WantToUltimateMove, BrainAction::Idle);
+    }
+    return Keep(TaskIndex::None, f.canDash ? BrainAction::Dash : BrainAction::None);
+}
+
+}  // namespace
+
+bool BrainPolicy::WillActive(int rate, BrainDice& dice) { return dice.Draw() % kPercent < rate; }
+
+TaskIndex BrainPolicy::ChooseMeleeTask(const ConfigAIRecord& row, BrainDice& dice) {
+    const int r = dice.Draw() % kPercent;
+    if (r < row.atk_combo_rate) return TaskIndex::WantToAtk;
+    if (r < row.atk_combo_rate + row.atk_strong_rate) return TaskIndex::WantToStrongAtk;
+    return TaskIndex::WantToCounter;
+}
+
+TaskIndex BrainPolicy::NewTask(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    if (f.kiFull && !f.isMaxPowerLevel) {
+        // A full gauge is spent on the next form, always when the opponent already has its last.
+        if (WillActive(row.transorm_rate, dice) || f.opponentMaxPowerLevel) return TaskIndex::WantToTransform;
+    }
+    if (f.distance > row.melee_range) {
+        if (f.ki < kAlwaysChargeKi) return TaskIndex::WantToChargeEnergy;
+        if (f.ki < kMayChargeKi && WillActive(row.charge_rate, dice)) return TaskIndex::WantToChargeEnergy;
+        if (!f.isMaxPowerLevel && WillActive(row.transorm_rate, dice)) return TaskIndex::WantToTransform;
+    }
+    if (WillActive(row.melee_rate, dice)) return ChooseMeleeTask(row, dice);
+    // Close up without a melee task: wait for the next standing moment.
+    if (f.distance <= row.melee_range) return TaskIndex::None;
+    if (WillActive(row.normal_skill_rate, dice)) return TaskIndex::WantToNormalMove;
+    if (WillActive(row.super_skill_rate, dice)) return TaskIndex::WantToUltimateMove;
+    return TaskIndex::None;
+}
+
+BrainIntent BrainPolicy::AnswerAlerts(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    const BrainAlerts& alerts = f.alerts;
+    if (alerts.normalMove && WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsBlastTime);
+    if (alerts.ultimateMove) {
+        if (f.canDash && WillActive(row.dash_counter_rate, dice)) return Keep(f.task, BrainAction::Dash);
+        if (WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsUltimateTime);
+        // Answer a beam with a beam.
+        if (f.canUltimateMove && WillActive(row.super_skill_rate, dice)) {
+            return Keep(TaskIndex::WantToUltimateMove, BrainAction::Idle);
+        }
+    }
+    if (f.distance < row.defend_move_range) {
+        if (alerts.atkCombo && WillActive(row.counter_atk_rate, dice)) return Guard(f.task, kBlockVsComboTime);
+        if (alerts.atkStrong && WillActive(row.counter_strong_atk_rate, dice)) return Keep(TaskIndex::WantToAtk, BrainAction::Idle);
+        if (alerts.counter && WillActive(row.counter_counter_rate, dice)) return Keep(TaskIndex::WantToStrongAtk, BrainAction::Idle);
+    }
+    return Keep(f.task);
+}
+
+BrainIntent BrainPolicy::Decide(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    switch (f.point) {
+        case BrainPoint::Idle:
+            return f.task == TaskIndex::None ? Keep(NewTask(f, row, dice)) : CarryOut(f, row);
+        case BrainPoint::Move: return WhileMoving(f, row, dice);
+        case BrainPoint::Charge: return WhileCharging(f, row, dice);
+        case BrainPoint::Block: return OnGuardedHit(f, row, dice);
+        case BrainPoint::ComboStep: return OnComboStep(f, row, dice);
+        case BrainPoint::Dash: return OnDash(f, row, dice);
+        case BrainPoint::BlastDone:
+            if (f.canNormalMove && WillActive(kRepeatBlastRate, dice)) return Keep(f.task, BrainAction::NormalMove);
+            return Keep(TaskIndex::None, BrainAction::Idle);
+        case BrainPoint::StrongAtkDone:
+            if (f.canDash && WillActive(row.dash_atk_strong_rate, dice)) return Keep(f.task, BrainAction::Dash);
+            return Keep(TaskIndex::None, BrainAction::Idle);
+        case BrainPoint::CounterDone:
+            if (f.distance < row.melee_range) return Keep(TaskIndex::WantToAtk, BrainAction::Idle);
+            if (f.canDash && WillActive(row.dash_atk_counter_rate, dice)) return Keep(f.task, BrainAction::Dash);
+            return Keep(TaskIndex::None, BrainAction::Idle);
+    }
+    return Keep(f.task);
+}

@@ -1,0 +1,158 @@
+#include "game/ai/BrainPolicy.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Draws handed out in order; a decision that draws more than it was given fails the test.
+class ScriptedDice final : public BrainDice {
+public:
+    explicit ScriptedDice(std::deque<int> draws) : draws_(std::move(draws)) {}
+    int Draw() override {
+        if (draws_.empty()) {
+            ADD_FAILURE() << "the policy drew more often than the case expects";
+            return 0;
+        }
+        const int draw = draws_.front();
+        draws_.pop_front();
+        return draw;
+    }
+    bool Spent() const { return draws_.empty(); }
+
+private:
+    std::deque<int> draws_;
+};
+
+ConfigAIRecord Row() {
+    ConfigAIRecord row;
+    row.melee_range = 100.0f;
+    row.defend_move_range = 200.0f;
+    row.strong_atk_range = 150.0f;
+    row.defend_rate = 50;
+    row.counter_atk_rate = 50;
+    row.counter_block_rate = 50;
+    row.block_counter_rate = 50;
+    row.melee_rate = 50;
+    row.atk_combo_rate = 40;
+    row.atk_strong_rate = 30;
+    row.stop_atk_rate = 50;
+    row.dash_counter_rate = 50;
+    row.dash_atk_combo_rate = 50;
+    row.dash_atk_counter_rate = 50;
+    row.normal_skill_rate = 50;
+    row.super_skill_rate = 50;
+    row.charge_rate = 50;
+    row.transorm_rate = 50;
+    row.action_delay = 0.25f;
+    return row;
+}
+
+FightSnapshot At(BrainPoint point, TaskIndex task, float distance) {
+    FightSnapshot f;
+    f.point = point;
+    f.task = task;
+    f.distance = distance;
+    f.ki = 150.0f;
+    f.canNormalMove = true;
+    f.canUltimateMove = true;
+    f.canDash = true;
+    f.lastComboStep = 3;
+    return f;
+}
+
+// Each hand-off point turns a snapshot and the row's chances into one intent; a draw below the
+// rate (read per hundred) fires, 10000 draws wrap at a hundred.
+TEST(BrainPolicy, EachHandOffPointGivesTheRowsIntent) {
+    struct Case {
+        const char* name;
+        FightSnapshot fight;
+        std::deque<int> draws;
+        TaskIndex task;
+        BrainAction action;
+        bool delayed;
+        float delay;
+    };
+    FightSnapshot poor = At(BrainPoint::Idle, TaskIndex::None, 300.0f);
+    poor.ki = 10.0f;
+    FightSnapshot full = At(BrainPoint::Idle, TaskIndex::None, 50.0f);
+    full.kiFull = true;
+    full.opponentMaxPowerLevel = true;
+    FightSnapshot blast = At(BrainPoint::Move, TaskIndex::WantToAtk, 300.0f);
+    blast.alerts.normalMove = true;
+    FightSnapshot beam = At(BrainPoint::Charge, TaskIndex::WantToChargeEnergy, 300.0f);
+    beam.alerts.ultimateMove = true;
+    FightSnapshot guarded = At(BrainPoint::ComboStep, TaskIndex::WantToAtk, 50.0f);
+    guarded.comboIndex = 1;
+    guarded.isHitGuard = true;
+    FightSnapshot landedLast = At(BrainPoint::ComboStep, TaskIndex::WantToAtk, 50.0f);
+    landedLast.comboIndex = 3;
+    landedLast.isHitOp = true;
+    FightSnapshot charged = At(BrainPoint::Charge, TaskIndex::WantToChargeEnergy, 50.0f);
+    charged.chargeFull = true;
+    FightSnapshot noKi = At(BrainPoint::Idle, TaskIndex::WantToUltimateMove, 300.0f);
+    noKi.canUltimateMove = false;
+    const Case cases[] = {
+        {"far and low on KI: charge, nothing drawn", poor, {}, TaskIndex::WantToChargeEnergy, BrainAction::None, false, 0},
+        {"full gauge against a last form: transform", full, {99}, TaskIndex::WantToTransform, BrainAction::None, false, 0},
+        {"melee chance, then the split picks a combo", At(BrainPoint::Idle, TaskIndex::None, 50.0f), {10049, 39},
+         TaskIndex::WantToAtk, BrainAction::None, false, 0},
+        {"close without melee: wait", At(BrainPoint::Idle, TaskIndex::None, 50.0f), {50}, TaskIndex::None,
+         BrainAction::None, false, 0},
+        {"a combo task within reach strikes after the delay", At(BrainPoint::Idle, TaskIndex::WantToAtk, 99.0f), {},
+         TaskIndex::WantToAtk, BrainAction::Combo, true, 0.25f},
+        {"a combo task out of reach closes in", At(BrainPoint::Idle, TaskIndex::WantToAtk, 100.0f), {},
+         TaskIndex::WantToAtk, BrainAction::Approach, false, 0},
+        {"an ultimate without KI charges first", noKi, {}, TaskIndex::WantToUltimateMove, BrainAction::Charge, false, 0},
+        {"a blast seen while moving: guard", blast, {0}, TaskIndex::WantToAtk, BrainAction::Block, false, 0},
+        {"a beam seen while charging: teleport at it", beam, {49}, TaskIndex::WantToChargeEnergy, BrainAction::Dash,
+         false, 0},
+        {"a full charge hands back to idle", charged, {}, TaskIndex::None, BrainAction::Idle, false, 0},
+        {"a guarded step may be answered by a strong attack", guarded, {0}, TaskIndex::WantToStrongAtk,
+         BrainAction::Idle, false, 0},
+        {"or chains after the blocked delay", guarded, {50}, TaskIndex::WantToAtk, BrainAction::Combo, true,
+         BrainPolicy::kNextStepAfterBlockedDelay},
+        {"a landed last step may teleport after it", landedLast, {0}, TaskIndex::WantToAtk, BrainAction::Dash, true,
+         BrainPolicy::kDashAfterLastStepDelay},
+        {"a struck counter out of reach teleports", At(BrainPoint::CounterDone, TaskIndex::WantToCounter, 150.0f), {0},
+         TaskIndex::WantToCounter, BrainAction::Dash, false, 0},
+        {"a struck counter within reach attacks", At(BrainPoint::CounterDone, TaskIndex::WantToCounter, 50.0f), {},
+         TaskIndex::WantToAtk, BrainAction::Idle, false, 0},
+    };
+    const ConfigAIRecord row = Row();
+    for (const Case& c : cases) {
+        ScriptedDice dice(c.draws);
+        const BrainIntent intent = BrainPolicy::Decide(c.fight, row, dice);
+        EXPECT_EQ(intent.task, c.task) << c.name;
+        EXPECT_EQ(intent.action, c.action) << c.name;
+        EXPECT_EQ(intent.delayed, c.delayed) << c.name;
+        EXPECT_FLOAT_EQ(intent.delay, c.delay) << c.name;
+        EXPECT_TRUE(dice.Spent()) << c.name << ": a draw was left unused";
+    }
+}
+
+// Within reach the fighter stops before it strikes; the guard times follow what was seen.
+TEST(BrainPolicy, MovingStopsWithinReachAndGuardsForWhatWasSeen) {
+    const ConfigAIRecord row = Row();
+    ScriptedDice none({});
+    EXPECT_TRUE(BrainPolicy::Decide(At(BrainPoint::Move, TaskIndex::WantToCounter, 50.0f), row, none).stop);
+    EXPECT_FALSE(BrainPolicy::Decide(At(BrainPoint::Move, TaskIndex::WantToCounter, 300.0f), row, none).stop);
+
+    FightSnapshot combo = At(BrainPoint::Move, TaskIndex::None, 150.0f);
+    combo.alerts.atkCombo = true;
+    ScriptedDice guard({0});
+    const BrainIntent block = BrainPolicy::Decide(combo, row, guard);
+    EXPECT_EQ(block.action, BrainAction::Block);
+    EXPECT_FLOAT_EQ(block.guardTime, BrainPolicy::kBlockVsComboTime);
+
+    combo.point = BrainPoint::Block;
+    ScriptedDice stay({});
+    const BrainIntent longer = BrainPolicy::Decide(combo, row, stay);
+    EXPECT_EQ(longer.action, BrainAction::None) << "out of reach: no counter from the guard";
+    EXPECT_FLOAT_EQ(longer.guardTime, BrainPolicy::kBlockExtensionTime);
+}
+
+}  // namespace
