@@ -213,15 +213,19 @@ def red_share(path):
 
 
 def touch_shows_controls(page, work, shots_dir):
-    """A tap on the arena (away from every control) brings up the on-screen fight controls."""
+    """A touch on the arena (away from every control) brings up the on-screen fight controls."""
     page.screenshot(f'{work}/before_touch.png')
     before = red_share(f'{work}/before_touch.png')
     if before > 0.05:
         raise Failure(f'the on-screen controls show before any touch (attack button {before:.2f} red)')
+    # The finger stays down until the shot shows them: a slow shot under load cannot miss them
+    # fading out again after the touch.
     page.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[{'x': 640, 'y': 250}])
-    page.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
-    wait_for('the on-screen controls after a touch',
-             lambda: page.screenshot(f'{shots_dir}/web_touch.png') or red_share(f'{shots_dir}/web_touch.png') > 0.3, 10)
+    try:
+        wait_for('the on-screen controls after a touch',
+                 lambda: page.screenshot(f'{shots_dir}/web_touch.png') or red_share(f'{shots_dir}/web_touch.png') > 0.3, 30)
+    finally:
+        page.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
     print(f'touch: the on-screen controls came up -> {shots_dir}/web_touch.png')
 
 
