@@ -35,6 +35,9 @@
 #include "game/sim/ReplayFile.h"
 #include "game/sim/ReplayVerifier.h"
 #include "game/sim/SimFight.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/WebHost.h"
+#endif
 
 namespace {
 
@@ -331,6 +334,9 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
                 recordStatus = SaveRecording(*recorder, recordSetup, options);
                 recorder.reset();
             }
+#ifdef __EMSCRIPTEN__
+            engine::web::EndFrame();  // the browser gets its turn; back when the next step is due
+#endif
         }
         // What a recorded mix must hold, frame by frame from its first sample.
         if (!options.audioOut.empty()) {
@@ -358,6 +364,9 @@ int PlayGame(const AppOptions& options, const std::filesystem::path& dataRoot, c
     }
     platform->Close();
     engine::Services::ResetToDefaults();  // no service thread may outlive the game
+#ifdef __EMSCRIPTEN__
+    engine::web::Persist();
+#endif
     return status;
 }
 

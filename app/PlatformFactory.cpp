@@ -6,7 +6,11 @@
 
 std::unique_ptr<engine::Platform> CreatePlatform(bool headless) {
     if (headless) return std::make_unique<engine::HeadlessPlatform>();
-    return std::make_unique<engine::SdlPlatform>();
+    auto platform = std::make_unique<engine::SdlPlatform>();
+#ifdef __EMSCRIPTEN__
+    platform->SetPacing(false);  // the browser paces the frames (engine/backend/web)
+#endif
+    return platform;
 }
 
 std::unique_ptr<engine::AudioSink> OpenSpeakerCopy(int sampleRate, std::string& failure) {

@@ -78,6 +78,7 @@ OpenAlOpenResult OpenAlBackend::OpenSpeakers() {
         return result;
     }
     ALCint frequency = 0;
+    alcMakeContextCurrent(context);  // the browser's OpenAL answers the rate only for a current context
     alcGetIntegerv(device, ALC_FREQUENCY, 1, &frequency);
     CheckAlc(device, "alcGetIntegerv(ALC_FREQUENCY)");
     result.deviceName = DeviceName(device);

@@ -8,15 +8,22 @@
 
 namespace engine {
 
-std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
+SequenceTransfer Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     SequenceTask* task = p.task;
     if (p.parent && task && !task->faulted) {
         task->current = p.parent;
+#if defined(AURA_SEQUENCE_RESUMES_DIRECTLY)
+        p.parent.resume();  // may end the parent and free this frame: nothing is touched after it
+        return;
+#else
         return p.parent;
+#endif
     }
     if (task) task->finished = true;
+#if !defined(AURA_SEQUENCE_RESUMES_DIRECTLY)
     return std::noop_coroutine();
+#endif
 }
 
 void Sequence::promise_type::unhandled_exception() {
@@ -42,12 +49,17 @@ Sequence::~Sequence() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle awaiting) noexcept {
-    promise_type& child = handle_.promise();
+SequenceTransfer Sequence::await_suspend(Handle awaiting) noexcept {
+    Handle started = handle_;
+    promise_type& child = started.promise();
     child.task = awaiting.promise().task;
     child.parent = awaiting;
-    if (child.task) child.task->current = handle_;
-    return handle_;
+    if (child.task) child.task->current = started;
+#if defined(AURA_SEQUENCE_RESUMES_DIRECTLY)
+    started.resume();  // the awaiting sequence may run on and drop this object: only the copy is used
+#else
+    return started;
+#endif
 }
 
 namespace detail {

@@ -5,9 +5,22 @@
 #include <functional>
 #include <utility>
 
+// The browser build's asynchronous frame loop cannot pass through WebAssembly tail calls, so there
+// an awaiter resumes the next sequence itself instead of handing it over as its result. The order
+// in which sequences run is the same either way.
+#if defined(__EMSCRIPTEN__)
+#define AURA_SEQUENCE_RESUMES_DIRECTLY 1
+#endif
+
 namespace engine {
 
 struct SequenceTask;
+
+#if defined(AURA_SEQUENCE_RESUMES_DIRECTLY)
+using SequenceTransfer = void;
+#else
+using SequenceTransfer = std::coroutine_handle<>;
+#endif
 
 /// A timed sequence: a coroutine that returns Sequence and waits with co_await on
 /// WaitSeconds, WaitSecondsRealtime, NextFrame, EndOfFrame, WaitUntil or another Sequence.
@@ -19,7 +32,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        SequenceTransfer await_suspend(Handle h) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -48,7 +61,7 @@ public:
 
     // Awaiting a sequence runs it inside the awaiting one and resumes after it ends.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+    SequenceTransfer await_suspend(Handle awaiting) noexcept;
     void await_resume() const noexcept {}
 
 private:

@@ -106,6 +106,13 @@ fs::path HomeDirectory() {
 // Renames without replacing: the kernel's no-replace rename, or a hard link plus unlink where
 // the file system lacks it. Returns 0, EEXIST when the target is taken, or another errno.
 int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#if defined(__EMSCRIPTEN__)
+    // The browser's in-memory files belong to this page's one thread: nothing can take the name
+    // between the look and the rename.
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     int error = errno;
     if (error != EINVAL && error != ENOSYS && error != ENOTSUP) return error;
@@ -116,6 +123,7 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
         return error;
     }
     return errno;
+#endif
 }
 
 // Whether a directory entry is one of WriteAtomic's temporary files: "." + name + ".tmp-" and the

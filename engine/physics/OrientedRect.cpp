@@ -12,8 +12,6 @@ namespace {
 constexpr float kRadiansPerDegree = 0.017453292519943295f;
 // Unit-direction components below this run parallel to an axis (avoids 0 * inf in the slabs).
 constexpr float kParallelEpsilon = 1e-8f;
-// Intersections smaller than this (square world units) are an edge or a corner, not an area.
-constexpr float kMinContactArea = 1e-6f;
 // A quad clipped by four half-planes has at most eight corners; the spare room absorbs
 // rounding that makes a nearly flat polygon look non-convex.
 constexpr int kMaxClipVertices = 16;

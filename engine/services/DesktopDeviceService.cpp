@@ -16,6 +16,11 @@
 #include <spawn.h>
 #include <sys/random.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <fmt/format.h>
 #include <fmt/std.h>
@@ -68,12 +73,18 @@ std::string RandomIdentifier() {
     std::uint8_t bytes[kRandomIdBytes] = {};
     std::size_t filled = 0;
     while (filled < sizeof bytes) {
+#if defined(__EMSCRIPTEN__)
+        // The browser's own random source, through the one call its C library offers.
+        if (::getentropy(bytes, sizeof bytes) != 0) break;
+        filled = sizeof bytes;
+#else
         ssize_t n = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
         if (n < 0) {
             if (errno == EINTR) continue;
             break;
         }
         filled += static_cast<std::size_t>(n);
+#endif
     }
     if (filled < sizeof bytes) {
         std::random_device device;  // the kernel's pool by another route
@@ -225,6 +236,14 @@ StorePageResult DesktopDeviceService::OpenStorePage() {
         return {StorePageOutcome::Logged, std::move(line)};
     }
 
+#if defined(__EMSCRIPTEN__)
+    // In the browser the page opens it in a new tab that cannot reach back into the game's page
+    // (the browser gives no answer on whether it did: a tab without an opener tells nothing).
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
+    std::string line = fmt::format("device: opening the store page {} in a new tab", url);
+    Log::Info(line);
+    return {StorePageOutcome::Launched, std::move(line)};
+#else
     ReapOpeners();
     // The URL goes to the opener as one argument of a program started directly: no shell ever
     // reads it.
@@ -249,6 +268,7 @@ StorePageResult DesktopDeviceService::OpenStorePage() {
     std::string line = fmt::format("device: opening the store page {}", url);
     Log::Info(line);
     return {StorePageOutcome::Launched, std::move(line)};
+#endif
 }
 
 void DesktopDeviceService::Quit() { quitRequested_.store(true); }

@@ -1,8 +1,10 @@
 #include "engine/services/LocalAnalyticsService.h"
 
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 
 namespace engine {
 
@@ -16,9 +18,18 @@ LocalAnalyticsService::~LocalAnalyticsService() {
 void LocalAnalyticsService::CheckDependencies(std::function<void(bool available)> continuation) {
     if (check_.joinable()) check_.join();
     // Local analytics needs nothing beyond this process, so the check has only its answer to give.
-    check_ = std::thread([available = dependenciesAvailable_, continuation = std::move(continuation)] {
+    auto check = [available = dependenciesAvailable_, continuation = std::move(continuation)] {
         if (continuation) continuation(available);
-    });
+    };
+    if (!WorkerThreadsAvailable()) {
+        check();  // no thread to be had (a browser page without workers): the answer comes at once
+        return;
+    }
+    try {
+        check_ = std::thread(check);
+    } catch (const std::system_error&) {
+        check();  // no thread to be had now: the answer comes at once
+    }
 }
 
 void LocalAnalyticsService::SetCollectionEnabled(bool enabled) {

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioManager.h"
@@ -96,6 +97,12 @@ void SoundBankLoader::Awake() {
     if (kept.menu && kept.rest && !stamps_.empty() && kept.soundDir == soundDir_ && kept.stamps == stamps_) {
         HandOut(kMenuStage, kept.menu, 0.0, true);
         HandOut(kRestStage, kept.rest, 0.0, true);
+        return;
+    }
+    if constexpr (!engine::WorkerThreadsAvailable()) {
+        engine::Log::Info("the sound bank is made before the boot goes on: this build has no worker threads");
+        HandOut(kMenuStage, Make(soundDir_, kMenuStage), 0.0, false);
+        HandOut(kRestStage, Make(soundDir_, kRestStage), 0.0, false);
         return;
     }
     // One worker makes the menu sounds, then the rest: the menu stage gets every core first.

@@ -186,11 +186,15 @@ FxMesh FxMesh::Flame(float width, float height, int tongues, engine::Color base,
                 [&] { return MakeFlame(width, height, tongues, base, tip, seed); });
 }
 
-engine::ShapeRenderer* AddFxShape(engine::GameObject& parent, std::string name, const FxMesh& mesh, int sortingOrder) {
+engine::ShapeRenderer* AddFxShape(engine::GameObject& parent, std::string name, const FxMesh& mesh, int sortingOrder,
+                                  FxBlend blend) {
     engine::GameObject* child = parent.AddChild(std::move(name));
     auto* shape = child->AddComponent<engine::ShapeRenderer>();
     shape->SetMesh(mesh.positions, mesh.colors, mesh.indices);
     shape->SetSortingOrder(sortingOrder);
+    shape->SetBlend(blend == FxBlend::Light ? engine::RenderBlend::Additive : engine::RenderBlend::Normal);
+    // Effects scale and fade but never change shape: one soft picture, shared by every copy.
+    shape->DrawAsPicture();
     return shape;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 #include "game/data/SoundIndex.h"
 #include "game/content/sound/SoundDefReader.h"
 #include "game/content/sound/Synthesizer.h"
@@ -64,7 +65,7 @@ std::vector<SoundBankEntry> RenderAll(const std::vector<SoundDef>& defs) {
             if (!failure) failure = std::current_exception();
         }
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = engine::WorkerThreadsAvailable() ? std::max(1u, std::thread::hardware_concurrency()) : 1u;
     const auto helpers = static_cast<std::size_t>(std::min<unsigned>(cores, kMaxRenderThreads) - 1);
     std::vector<std::thread> threads;
     for (std::size_t t = 0; t < std::min(helpers, defs.size()); ++t) {
