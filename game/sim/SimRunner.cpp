@@ -1,6 +1,8 @@
 #include "game/sim/SimRunner.h"
 
+#include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -69,11 +71,14 @@ SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup, const Prepare& p
     return record;
 }
 
-SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
-    SimReport report;
+std::vector<SimFightSetup> SimRunner::Plan(const SimOptions& options, std::string& error) {
     std::vector<int> fighters = options.fighters;
-    if (fighters.empty()) fighters = PlayableFighters(report.error);
-    if (!report.error.empty()) return report;
+    if (fighters.empty()) fighters = PlayableFighters(error);
+    if (!error.empty()) return {};
+    if (fighters.empty()) {
+        error = "no playable fighter";
+        return {};
+    }
     // Ordered pairs of different fighters, so each meets each from both sides; a single fighter
     // fights its own mirror.
     std::vector<std::pair<int, int>> pairs;
@@ -84,22 +89,42 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     }
     if (pairs.empty()) pairs.emplace_back(fighters.front(), fighters.front());
 
+    // A step coprime with the number of pairs and near its golden section visits every pair once
+    // per round and mixes them well.
+    size_t step = 1;
+    if (options.spread && pairs.size() > 2) {
+        step = static_cast<size_t>(static_cast<double>(pairs.size()) * 0.618);
+        while (std::gcd(step, pairs.size()) != 1) ++step;
+    }
+    std::vector<SimFightSetup> setups;
+    setups.reserve(static_cast<size_t>(std::max(0, options.fights)));
+    for (int i = 0; i < options.fights; ++i) {
+        SimFightSetup setup;
+        setup.match.mode = options.mode;
+        setup.match.difficulty = options.difficulty;
+        const std::pair<int, int>& pair = pairs[(static_cast<size_t>(i) * step) % pairs.size()];
+        setup.match.player = pair.first;
+        setup.match.npc = pair.second;
+        setup.playerAiRow = options.playerAiRow;
+        setup.npcAiRow = options.npcAiRow;
+        setup.seed = options.seed + static_cast<std::uint64_t>(i);
+        setup.script = options.script;
+        setup.aiTable = options.aiTable;
+        // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
+        // one a whole fight.
+        if (options.mode == GameMode::SURVIVAL) setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
+        setups.push_back(std::move(setup));
+    }
+    return setups;
+}
+
+SimReport SimRunner::Summarize(std::vector<SimFightRecord> fights) {
+    SimReport report;
     std::map<int, SimTally> byFighter;
     std::map<int, SimTally> byAiRow;
     double totalSeconds = 0.0;
-    for (int i = 0; i < options.fights; ++i) {
-        SimFightRecord record;
-        record.setup.match.mode = options.mode;
-        record.setup.match.difficulty = options.difficulty;
-        record.setup.match.player = pairs[static_cast<size_t>(i) % pairs.size()].first;
-        record.setup.match.npc = pairs[static_cast<size_t>(i) % pairs.size()].second;
-        record.setup.playerAiRow = options.playerAiRow;
-        record.setup.npcAiRow = options.npcAiRow;
-        record.setup.seed = options.seed + static_cast<std::uint64_t>(i);
-        // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
-        // one a whole fight.
-        if (options.mode == GameMode::SURVIVAL) record.setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
-        record = PlayFresh(record.setup);
+    for (size_t i = 0; i < fights.size(); ++i) {
+        const SimFightRecord& record = fights[i];
         if (!record.result.ok) {
             report.error = "fight " + std::to_string(i + 1) + ": " + record.result.error;
             return report;
@@ -107,17 +132,36 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         const bool won = record.result.playerWon;
         Count(byFighter, record.setup.match.player, won);
         Count(byFighter, record.setup.match.npc, !won);
-        Count(byAiRow, record.setup.playerAiRow, won);
+        // A script has no row: only the computer's side is counted by row.
+        if (!record.setup.script) Count(byAiRow, record.setup.playerAiRow, won);
         Count(byAiRow, record.npcAiRow, !won);
         totalSeconds += record.result.frames * static_cast<double>(engine::Time::fixedStep());
-        report.fights.push_back(record);
-        if (progress) progress(i + 1, options.fights);
     }
     report.byFighter = Sorted(byFighter);
     report.byAiRow = Sorted(byAiRow);
-    report.meanSeconds = options.fights > 0 ? totalSeconds / options.fights : 0.0;
+    report.meanSeconds = fights.empty() ? 0.0 : totalSeconds / static_cast<double>(fights.size());
+    report.fights = std::move(fights);
     report.ok = true;
     return report;
+}
+
+SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
+    std::string error;
+    const std::vector<SimFightSetup> setups = Plan(options, error);
+    if (!error.empty()) {
+        SimReport report;
+        report.error = error;
+        return report;
+    }
+    std::vector<SimFightRecord> fights;
+    fights.reserve(setups.size());
+    for (const SimFightSetup& setup : setups) {
+        fights.push_back(PlayFresh(setup));
+        // The first fight that cannot be played ends the series.
+        if (!fights.back().result.ok) break;
+        if (progress) progress(static_cast<int>(fights.size()), static_cast<int>(setups.size()));
+    }
+    return Summarize(std::move(fights));
 }
 
 }  // namespace content

@@ -20,6 +20,13 @@ struct SimOptions {
     int npcAiRow = -1;  // below 0: the difficulty draws the computer's row each fight
     int fights = 1;
     std::uint64_t seed = 1;
+    // When set, this input script plays the player's side of every fight instead of the bot.
+    std::shared_ptr<const std::vector<engine::InputScriptStep>> script;
+    // When set, both sides read their rows from this table instead of the content's.
+    std::shared_ptr<const ConfigAI> aiTable;
+    // Spread the pairs: fight i plays pair i * k (k a step that meets every pair once), so a short
+    // series meets the whole roster rather than the first fighters' pairs only.
+    bool spread = false;
 };
 
 // One fight of the series as it was played.
@@ -57,6 +64,11 @@ public:
     // The playable roster slots of the fighter table, read from the content root.
     static std::vector<int> PlayableFighters(std::string& error);
     static SimReport Run(const SimOptions& options, const Progress& progress = {});
+    // The set-ups of the series' fights, in order (error set when the roster cannot be read).
+    static std::vector<SimFightSetup> Plan(const SimOptions& options, std::string& error);
+    // The series' report from its fights as played, in order; the first fight that could not be
+    // played makes it an error.
+    static SimReport Summarize(std::vector<SimFightRecord> fights);
     // Runs on the booted world before the fight is set up: hooks that stand in for a person's
     // devices (tests of recorded live play).
     using Prepare = std::function<void(engine::World& world)>;

@@ -155,4 +155,78 @@ TEST(BrainPolicy, MovingStopsWithinReachAndGuardsForWhatWasSeen) {
     EXPECT_FLOAT_EQ(longer.guardTime, BrainPolicy::kBlockExtensionTime);
 }
 
+// A player who keeps swinging is met: a teleport strike by the guard wherever it lands, a strike
+// that began out of reach once it comes within reach (weighed once), a waiting move given up for
+// the guard, a guard that held against a chain answered by the counter stance after the reaction
+// delay, a combo task meeting a swinging opponent by the counter, and a struck counter chased.
+TEST(BrainPolicy, APlayerWhoKeepsSwingingIsMet) {
+    struct Case {
+        const char* name;
+        FightSnapshot fight;
+        std::deque<int> draws;
+        TaskIndex task;
+        BrainAction action;
+        bool delayed;
+        float guardTime;
+    };
+    FightSnapshot dash = At(BrainPoint::Idle, TaskIndex::WantToAtk, 400.0f);
+    dash.alerts.dash = true;
+    FightSnapshot unweighed = At(BrainPoint::Idle, TaskIndex::None, 150.0f);
+    unweighed.opponentStriking = unweighed.strikeUnweighed = true;
+    FightSnapshot outOfReach = unweighed;
+    outOfReach.task = TaskIndex::WantToAtk;
+    outOfReach.distance = 250.0f;
+    FightSnapshot weighed = At(BrainPoint::Idle, TaskIndex::WantToAtk, 150.0f);
+    weighed.opponentStriking = true;
+    FightSnapshot guardHeld = At(BrainPoint::Block, TaskIndex::None, 50.0f);
+    guardHeld.opponentStriking = true;
+    FightSnapshot intoStrike = At(BrainPoint::Move, TaskIndex::WantToAtk, 50.0f);
+    intoStrike.opponentStriking = true;
+    const Case cases[] = {
+        {"a teleport strike far off: guard", dash, {49}, TaskIndex::WantToAtk, BrainAction::Block, false,
+         BrainPolicy::kBlockVsDashTime},
+        {"a teleport strike, the guard chance missed: the task goes on", dash, {50}, TaskIndex::WantToAtk,
+         BrainAction::Approach, false, 0},
+        {"a strike not yet weighed, within reach: guard", unweighed, {0}, TaskIndex::None, BrainAction::Block, false,
+         BrainPolicy::kBlockVsComboTime},
+        {"a strike out of reach is not weighed", outOfReach, {}, TaskIndex::WantToAtk, BrainAction::Approach, false, 0},
+        {"a strike weighed already draws nothing more", weighed, {}, TaskIndex::WantToAtk, BrainAction::Approach, false,
+         0},
+        {"a guard against a chain: the counter stance after the delay", guardHeld, {0}, TaskIndex::WantToCounter,
+         BrainAction::Counter, true, 0},
+        {"moving into a swinging opponent: the counter stance", intoStrike, {0}, TaskIndex::WantToAtk,
+         BrainAction::Counter, false, 0},
+        {"or the combo when that chance misses", intoStrike, {99}, TaskIndex::WantToAtk, BrainAction::Combo, false, 0},
+        {"a struck counter out of reach, no teleport: chase", At(BrainPoint::CounterDone, TaskIndex::WantToCounter, 150.0f),
+         {99}, TaskIndex::WantToAtk, BrainAction::Idle, false, 0},
+    };
+    ConfigAIRecord row = Row();
+    row.melee_range = 100.0f;
+    for (const Case& c : cases) {
+        ScriptedDice dice(c.draws);
+        const BrainIntent intent = BrainPolicy::Decide(c.fight, row, dice);
+        EXPECT_EQ(intent.task, c.task) << c.name;
+        EXPECT_EQ(intent.action, c.action) << c.name;
+        EXPECT_EQ(intent.delayed, c.delayed) << c.name;
+        if (c.delayed) {
+            EXPECT_FLOAT_EQ(intent.delay, row.action_delay) << c.name;
+        }
+        EXPECT_FLOAT_EQ(intent.guardTime, c.guardTime) << c.name;
+        EXPECT_TRUE(dice.Spent()) << c.name << ": a draw was left unused";
+    }
+
+    // A move waiting for its delay gives way to a guard only; with nothing seen it draws nothing.
+    ScriptedDice quiet({});
+    EXPECT_EQ(BrainPolicy::AnswerWhileWaiting(At(BrainPoint::Idle, TaskIndex::WantToAtk, 50.0f), row, quiet).action,
+              BrainAction::None);
+    ScriptedDice guard({0});
+    EXPECT_EQ(BrainPolicy::AnswerWhileWaiting(unweighed, row, guard).action, BrainAction::Block);
+    FightSnapshot strong = At(BrainPoint::Idle, TaskIndex::WantToAtk, 50.0f);
+    strong.alerts.atkStrong = true;
+    row.counter_strong_atk_rate = 100;
+    ScriptedDice answer({0});
+    EXPECT_EQ(BrainPolicy::AnswerWhileWaiting(strong, row, answer).action, BrainAction::None)
+        << "a new task does not cut into a waiting move";
+}
+
 }  // namespace
