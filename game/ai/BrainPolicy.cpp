@@ -25,6 +25,9 @@ BrainIntent CarryOut(const FightSnapshot& f, const ConfigAIRecord& row) {
         case TaskIndex::WantToAtk:
             return d < row.melee_range ? After(f.task, BrainAction::Combo, row.action_delay) : Keep(f.task, BrainAction::Approach);
         case TaskIndex::WantToStrongAtk:
+            // A strong attack passes through a combo: against a swinging opponent the counter
+            // stance goes first.
+            if (f.opponentStriking && d < row.melee_range) return After(TaskIndex::WantToCounter, BrainAction::Counter, row.action_delay);
             return d < row.strong_atk_range ? After(f.task, BrainAction::StrongAtk, row.action_delay)
                                             : Keep(f.task, BrainAction::Approach);
         case TaskIndex::WantToCounter:
@@ -57,7 +60,7 @@ BrainIntent WhileMoving(const FightSnapshot& f, const ConfigAIRecord& row, Brain
             intent = Keep(TaskIndex::None, BrainAction::Idle);
         }
         intent.stop = true;
-    } else if (f.distance < row.strong_atk_range && f.task == TaskIndex::WantToStrongAtk) {
+    } else if (f.distance < row.strong_atk_range && f.task == TaskIndex::WantToStrongAtk && !f.opponentStriking) {
         intent.action = BrainAction::StrongAtk;
         intent.stop = true;
     }

@@ -392,6 +392,9 @@ SimTuner::Result SimTuner::Tune(const ConfigAI& base, const Settings& settings, 
         }
         Set(result.weak, f, Get(highIsStrong ? low : high, f));
         Set(result.strong, f, Get(highIsStrong ? high : low, f));
+        // A chance that clearly makes the computer stronger goes all the way at the strong end:
+        // the hardest rows always guard, or never waste the move, when that is what wins.
+        if (f.chance && verdict[0] != 'n') Set(result.strong, f, highIsStrong ? f.ceiling : f.floor);
         char ends[64];
         std::snprintf(ends, sizeof ends, " from %g to %g: ", Get(low, f), Get(high, f));
         tell(std::string(f.name) + ends + measured + ": " + verdict);
