@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 
 // A fighter's HUD panel as the fighter sees it: it is told the fighter's HP and KI whenever they
@@ -10,4 +12,6 @@ public:
     virtual void SetHp(float hp_, float maxhp, float hp) = 0;
     // mana_ is the fraction of the maximum.
     virtual void SetMana(float mana_, float maxki) = 0;
+    // The fighter took another form, drawn with this skin: the portrait shows it.
+    virtual void ShowForm(std::string_view skin) = 0;
 };

@@ -94,7 +94,10 @@ void PlayerControl::PowerUpLevel() {
     if (!AdvancePowerLevel()) return;
     const CharacterInfo& form = currentPowerData();
     const CharacterInfo& previous = previousPowerData();
-    if (form.animatorController != previous.animatorController && animator) animator->ChangeSkin(form.animatorController);
+    if (form.animatorController != previous.animatorController) {
+        if (animator) animator->ChangeSkin(form.animatorController);
+        if (FighterPanel* panel = hub.Get()) panel->ShowForm(form.animatorController);
+    }
     maxKI = BoostedMaxKI(form);
     const int newMax = BoostedMaxHP(form);
     const int previousMax = BoostedMaxHP(previous);

@@ -38,6 +38,12 @@ void Hub::SetAvatar(std::string_view image, int num) {
     }
 }
 
+void Hub::ShowForm(std::string_view skin) {
+    if (std::shared_ptr<engine::Sprite> sprite = engine::Resources::Load<engine::Sprite>(fmt::format(GameConfig::FORM_AVATAR_PATH, skin))) {
+        SetAvatar(std::move(sprite));
+    }
+}
+
 void Hub::SetAvatar(std::shared_ptr<engine::Sprite> sprite) {
     avatar_ = std::move(sprite);
     if (engine::Image* image = IMG_AVATAR.Get()) image->SetSprite(avatar_);

@@ -44,6 +44,8 @@ public:
     void SetHp(float hp_, float maxhp, float hp) override;
     // mana_ is the fraction of the maximum.
     void SetMana(float mana_, float maxki) override;
+    // The portrait of that form ("UI/FormAvatar/" + skin); the name stays the fighter's.
+    void ShowForm(std::string_view skin) override;
     // The maximum shows through SetHp; kept for the battle scene's call.
     void SetMaxHp(float maxHp);
 
