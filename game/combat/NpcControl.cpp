@@ -82,6 +82,7 @@ void NpcControl::LoadLevelPower() {
 
 void NpcControl::LoadStateData() {
     LoadStatesOf(*this);
+    ShowKiCosts();
 }
 
 void NpcControl::PowerUpLevel() {

@@ -88,6 +88,7 @@ void PlayerControl::LoadLevelPower() {
 
 void PlayerControl::LoadStateData() {
     LoadStatesOf(*this);
+    ShowKiCosts();
 }
 
 void PlayerControl::PowerUpLevel() {

@@ -85,6 +85,16 @@ std::pair<double, double> Band(int difficulty) {
     }
 }
 
+// The share of fights a button masher may still win against a row of that difficulty (below 0:
+// any): HARD wins most fights against it, HELL nearly all.
+double ScriptMark(int difficulty) {
+    switch (difficulty) {
+        case 2: return 0.35;
+        case 3: return 0.05;
+        default: return -1.0;
+    }
+}
+
 const ConfigAIRecord* Row(const ConfigAI& table, int key) {
     for (const ConfigAIRecord& row : table.records) {
         if (row.id == key) return &row;
@@ -429,6 +439,27 @@ SimTuner::Result SimTuner::Tune(const ConfigAI& base, const Settings& settings, 
                 (wins > target ? lo : hi) = s;
             }
             position = Hundredths(std::max(position, floorPosition));
+            // A row that a button masher still beats too often moves on toward the strong end,
+            // to the first place where the masher's share is down to its difficulty's mark.
+            const double scriptMark = ScriptMark(original->diffcult);
+            if (settings.script && scriptMark >= 0.0) {
+                auto scriptWinsAt = [&](double s) {
+                    ConfigAIRecord candidate = Blend(result.weak, result.strong, s);
+                    candidate.id = key;
+                    candidate.diffcult = original->diffcult;
+                    return ScriptWins(*WithRow(result.table, candidate), key, settings, result.error);
+                };
+                if (scriptWinsAt(position) > scriptMark) {
+                    double lo = position;
+                    double hi = 1.0;
+                    for (int step = 0; step < settings.steps && result.error.empty(); ++step) {
+                        const double s = 0.5 * (lo + hi);
+                        (scriptWinsAt(s) > scriptMark ? lo : hi) = s;
+                    }
+                    position = Hundredths(hi);
+                }
+                if (!result.error.empty()) return result;
+            }
             row = Blend(result.weak, result.strong, position);
             row.id = key;
             row.diffcult = original->diffcult;

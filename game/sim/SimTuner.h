@@ -53,6 +53,9 @@ struct Ladder {
 // target share against it: EASY rows well above three in four, MEDIUM about even, HARD under
 // three in ten, HELL under one in ten, rows in key order from gentle to hard (the story's later
 // chapters use the later keys), and the highest key, every chapter's boss, the hardest of all.
+// Weighed against an input script too (a button masher), a HARD or HELL row the script still
+// beats too often moves on toward the strong end until the computer wins most fights against it
+// on HARD and nearly all on HELL.
 class SimTuner {
 public:
     // The key of the reference bot's row in a candidate table.
