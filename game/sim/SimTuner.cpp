@@ -19,6 +19,7 @@ struct Field {
     double floor = 0.0;
     double ceiling = 100.0;
     bool widen = true;  // may go a little past what the table spans
+    bool gentleCap = false;  // the weak end stays at or below the table's first row
 };
 
 // Distances stay within what the table spans: a reach past it whiffs, a shorter one never lands.
@@ -42,8 +43,8 @@ const std::vector<Field>& Fields() {
         {"dash_atk_combo_rate", nullptr, &ConfigAIRecord::dash_atk_combo_rate},
         {"dash_atk_strong_rate", nullptr, &ConfigAIRecord::dash_atk_strong_rate},
         {"dash_atk_counter_rate", nullptr, &ConfigAIRecord::dash_atk_counter_rate},
-        {"normal_skill_rate", nullptr, &ConfigAIRecord::normal_skill_rate},
-        {"super_skill_rate", nullptr, &ConfigAIRecord::super_skill_rate},
+        {"normal_skill_rate", nullptr, &ConfigAIRecord::normal_skill_rate, 0.0, 100.0, true, true},
+        {"super_skill_rate", nullptr, &ConfigAIRecord::super_skill_rate, 0.0, 100.0, true, true},
         {"charge_rate", nullptr, &ConfigAIRecord::charge_rate},
         {"transorm_rate", nullptr, &ConfigAIRecord::transorm_rate},
         // A reaction faster than a frame and a half is no person's; slower than a second is asleep.
@@ -402,6 +403,9 @@ SimTuner::Result SimTuner::Tune(const ConfigAI& base, const Settings& settings, 
         }
         Set(result.weak, f, Get(highIsStrong ? low : high, f));
         Set(result.strong, f, Get(highIsStrong ? high : low, f));
+        // A beginner meets the gentle rows, and a blast or a beam is what a beginner cannot yet
+        // answer: the weak end never fires them more often than the table's gentlest row.
+        if (f.gentleCap) Set(result.weak, f, std::min(Get(result.weak, f), Get(*rows.front(), f)));
         // A chance that clearly makes the computer stronger goes all the way at the strong end:
         // the hardest rows always guard, or never waste the move, when that is what wins.
         if (f.chance && verdict[0] != 'n') Set(result.strong, f, highIsStrong ? f.ceiling : f.floor);
