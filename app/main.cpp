@@ -1,6 +1,8 @@
 // The Aura Duel executable: reads the command line, picks a back-end and runs the frame loop.
 
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,7 +27,14 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator(
             [](std::string& value) -> std::string {
                 const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-                return digits ? std::string() : "\"" + value + "\" is not a whole number of frames";
+                if (!digits) return "\"" + value + "\" is not a whole number of frames";
+                std::int64_t frames = 0;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
+                if (error != std::errc() || end != value.data() + value.size()) {
+                    return "\"" + value + "\" is too many frames (at most " +
+                           std::to_string(std::numeric_limits<std::int64_t>::max()) + ")";
+                }
+                return std::string();
             },
             "FRAMES"));
     cli.add_option("--data-dir", options.dataDir, "Folder for saves and preferences");
@@ -43,6 +52,17 @@ int main(int argc, char** argv) {
                    "FILE: save the first fight played as a replay. A recorded fight is played on a fresh "
                    "throwaway profile (your saves and preferences are neither used nor changed), without "
                    "adverts, the first-fight help or the pause button, seeded by --seed");
+    cli.add_option("--audio-out", options.audioOut,
+                   "FILE.wav: record the mix the player hears (music, announcer and effects after the master "
+                   "stage), frame by frame with the game; in a window the speakers play the same mix");
+    std::string audioOnly;
+    cli.add_option("--audio-only", audioOnly,
+                   "PARTS: only these parts of the mix are heard (and recorded), comma-separated from music, "
+                   "announcer, effects and hits, to measure the balance between them");
+    cli.add_option("--player-ai", options.playerAi,
+                   "ROW: the computer plays the player's side of the --quick-fight with this AI row; the game "
+                   "ends three seconds after the fight")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--now", options.now,
                    "YYYY-MM-DDThh:mm:ss: the game's calendar clock stands still at this local time (daily "
                    "rewards, free spins and gifts on a fixed day, for tests)")
@@ -96,6 +116,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
             return 2;
         }
+    }
+    if (!options.audioOut.empty() && !CheckOutputFile("--audio-out", options.audioOut, error)) {
+        std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (!audioOnly.empty() && !ParseAudioParts(audioOnly, options.audioParts, error)) {
+        std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (options.playerAi && (options.quickFight.empty() || !options.recordFile.empty())) {
+        std::fprintf(stderr, "auraduel: --player-ai needs a --quick-fight to play and cannot be recorded with --record (see --help)\n");
+        return 2;
     }
     if (!options.seed) options.seed = std::random_device{}();
     return RunGame(options);

@@ -41,7 +41,13 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) {
 
 std::shared_ptr<const SkeletonData> SkeletonAnimation::LoadData(std::string_view path) {
     if (std::shared_ptr<SkeletonData> cached = Resources::Find<SkeletonData>(path)) return cached;
-    const SkeletonLoadResult loaded = SkeletonLoader::LoadFile(Resources::contentRoot() / (std::string(path) + ".json"));
+    std::string refused;
+    const std::optional<std::filesystem::path> file = Resources::ContentFile(std::string(path) + ".json", refused);
+    if (!file) {
+        Log::Errorf("skeleton {}", refused);
+        return nullptr;
+    }
+    const SkeletonLoadResult loaded = SkeletonLoader::LoadFile(*file);
     if (!loaded.data) {
         Log::Error(loaded.error);
         return nullptr;

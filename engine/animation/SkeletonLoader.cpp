@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/ShapeMeshBuilder.h"
+#include "engine/files/DataDirectory.h"
 
 namespace engine {
 namespace {
@@ -508,11 +509,10 @@ private:
 }  // namespace
 
 SkeletonLoadResult SkeletonLoader::LoadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, path.string() + ": cannot read the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadString(text.str(), path.string());
+    const FileReadResult read = DataDirectory::ReadAll(std::filesystem::absolute(path));
+    if (read.notFound) return {nullptr, path.string() + ": cannot read the file"};
+    if (!read.ok) return {nullptr, path.string() + ": cannot read the file (" + read.error + ")"};
+    return LoadString(read.data, path.string());
 }
 
 SkeletonLoadResult SkeletonLoader::LoadString(std::string_view text, const std::string& source) {

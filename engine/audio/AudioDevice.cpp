@@ -1,6 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/audio/AudioSink.h"
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenAlBackend.h"
@@ -51,6 +54,7 @@ AudioDevice::AudioDevice(AudioOutput requested) : requested_(requested), serial_
         backend_ = std::make_unique<NullAudioBackend>();
         deviceName_ = "null output";
     }
+    master_ = MasterLimiter(backend_->sampleRate(), backend_->channels());
     gCurrent = this;
     current_ = true;
 }
@@ -76,16 +80,31 @@ AudioRender AudioDevice::RenderLoopback(std::int64_t frames) {
     render.sampleRate = backend_->sampleRate();
     if (output_ == AudioOutput::Speakers) return render;
     backend_->Render(frames, render.samples);
+    master_.Process(render.samples);
     return render;
 }
 
 void AudioDevice::Advance(double seconds) {
     if (output_ == AudioOutput::Speakers || !(seconds > 0.0)) return;
     pendingFrames_ += seconds * backend_->sampleRate();
-    const double whole = std::floor(pendingFrames_);
+    // A frame of 1/30 s is 1470 samples exactly, though its double is a hair short of it.
+    const double whole = std::floor(pendingFrames_ + 1e-6);
     pendingFrames_ -= whole;
-    backend_->Advance(static_cast<std::int64_t>(whole));
+    const auto frames = static_cast<std::int64_t>(whole);
+    if (sinks_.empty()) {
+        backend_->Advance(frames);
+        return;
+    }
+    backend_->Render(frames, block_);
+    master_.Process(block_);
+    for (AudioSink* sink : sinks_) sink->Write(block_, backend_->channels(), backend_->sampleRate());
 }
+
+void AudioDevice::AddSink(AudioSink* sink) {
+    if (sink && std::find(sinks_.begin(), sinks_.end(), sink) == sinks_.end()) sinks_.push_back(sink);
+}
+
+void AudioDevice::RemoveSink(AudioSink* sink) { std::erase(sinks_, sink); }
 
 void AudioDevice::ForgetClip(std::uint64_t clipId) { backend_->ForgetClip(clipId); }
 

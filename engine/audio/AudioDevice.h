@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioPart.h"
+#include "engine/audio/MasterLimiter.h"
+
 namespace engine {
 
 class AudioBackend;
+class AudioSink;
 class World;
 
 /// Where the mix goes.
@@ -61,13 +65,27 @@ public:
     /// Frames per second of the mix.
     int sampleRate() const;
 
-    /// Mixes the next `frames` frames and returns them: real samples from the loopback device,
-    /// silence of that length from the null output (its voices move on all the same), nothing
-    /// from the speakers, whose mix goes to the sound card.
+    /// Mixes the next `frames` frames and returns them through the master stage: real samples
+    /// from the loopback device, silence of that length from the null output (its voices move on
+    /// all the same), nothing from the speakers, whose mix goes to the sound card.
     AudioRender RenderLoopback(std::int64_t frames);
-    /// Moves the mix on by this many seconds without reading it (loopback and null outputs);
-    /// fractions of a frame are carried to the next call.
+    /// Moves the mix on by this many seconds (loopback and null outputs); fractions of a frame
+    /// are carried to the next call. With sinks attached the frames are mixed through the master
+    /// stage and handed to every sink, so a recording holds exactly the game's frames.
     void Advance(double seconds);
+
+    /// Hands every block mixed from now on to this sink too (not owned; remove it before it
+    /// goes). The speakers' own mix cannot be read back: a sink on them receives nothing.
+    void AddSink(AudioSink* sink);
+    void RemoveSink(AudioSink* sink);
+    /// Only the parts in this set are heard from now on (bit 1 << part for each); every part is
+    /// by default. A source follows it from its next Play or volume change.
+    void HearOnly(unsigned parts) { heardParts_ = parts; }
+    bool Hears(AudioPart part) const { return (heardParts_ >> static_cast<unsigned>(part)) & 1u; }
+
+    /// The last stage of the mix read back from this device (the speakers use the sound
+    /// library's own limiter).
+    MasterLimiter& master() { return master_; }
 
     /// Plumbing for AudioSource and AudioClip: the mixer, this device's run-wide number, and
     /// the release of a clip's uploaded copy.
@@ -81,8 +99,12 @@ private:
     AudioOutput output_ = AudioOutput::Null;
     std::string deviceName_;
     std::uint64_t serial_;
+    MasterLimiter master_{kLoopbackSampleRate, 2};
+    std::vector<AudioSink*> sinks_;
+    std::vector<float> block_;    // the frames mixed for the sinks
     double pendingFrames_ = 0.0;  // fraction of a frame not yet advanced
     bool current_ = false;
+    unsigned heardParts_ = ~0u;
 };
 
 }  // namespace engine

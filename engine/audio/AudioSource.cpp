@@ -44,10 +44,20 @@ AudioBackend* AudioSource::Mixer(bool create) {
     deviceSerial_ = device->serial();
     if (voice_ == 0) return nullptr;
     mixer.SetClip(voice_, clip_.get());
-    mixer.SetGain(voice_, volume_);
+    mixer.SetGain(voice_, Gain());
     mixer.SetPitch(voice_, pitch_);
     mixer.SetLooping(voice_, loop_);
     return &mixer;
+}
+
+float AudioSource::Gain() const {
+    const AudioDevice* device = AudioDevice::Current();
+    return device && !device->Hears(part_) ? 0.f : volume_;
+}
+
+void AudioSource::SetPart(AudioPart part) {
+    part_ = part;
+    if (AudioBackend* mixer = Mixer(false)) mixer->SetGain(voice_, Gain());
 }
 
 void AudioSource::ReleaseVoice() {
@@ -66,7 +76,7 @@ void AudioSource::SetVolume(float volume) {
         return;
     }
     volume_ = std::clamp(volume, 0.f, 1.f);
-    if (AudioBackend* mixer = Mixer(false)) mixer->SetGain(voice_, volume_);
+    if (AudioBackend* mixer = Mixer(false)) mixer->SetGain(voice_, Gain());
 }
 
 void AudioSource::SetPitch(float pitch) {
@@ -92,7 +102,10 @@ void AudioSource::Play() {
         }
         return;
     }
-    if (AudioBackend* mixer = Mixer(true)) mixer->Play(voice_);
+    if (AudioBackend* mixer = Mixer(true)) {
+        mixer->SetGain(voice_, Gain());
+        mixer->Play(voice_);
+    }
 }
 
 void AudioSource::Stop() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioPart.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     float pitch() const { return pitch_; }
     /// Sets the pitch, clamped to kMinPitch..kMaxPitch; a value that is not a number is refused.
     void SetPitch(float pitch);
+    /// The part of the mix the source is heard in (effects unless set).
+    AudioPart part() const { return part_; }
+    void SetPart(AudioPart part);
     bool loop() const { return loop_; }
     /// Whether the clip starts over at its end; may change while playing.
     void SetLoop(bool loop);
@@ -64,11 +68,14 @@ private:
     AudioBackend* Mixer(bool create);
     AudioBackend* Mixer() const;
     void ReleaseVoice();
+    /// The volume sent to the mixer: nothing while the device leaves this source's part out.
+    float Gain() const;
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1.f;
     float pitch_ = 1.f;
     bool loop_ = false;
+    AudioPart part_ = AudioPart::Effects;
     bool warnedInactive_ = false;
     VoiceId voice_ = 0;
     std::uint64_t deviceSerial_ = 0;  // the device the voice belongs to

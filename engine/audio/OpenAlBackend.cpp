@@ -67,7 +67,9 @@ OpenAlOpenResult OpenAlBackend::OpenSpeakers() {
             return result;
         }
     }
-    const ALCint attributes[] = {ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources, 0};
+    // The sound library's own limiter is the speakers' master stage: a busy fight never clips.
+    const ALCint attributes[] = {ALC_MONO_SOURCES,        kMonoSources, ALC_STEREO_SOURCES, kStereoSources,
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,     0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !CheckAlc(device, "alcCreateContext for the speakers")) {
         if (context) alcDestroyContext(context);
@@ -113,8 +115,8 @@ OpenAlOpenResult OpenAlBackend::OpenLoopback(int sampleRate) {
         result.failure = fmt::format("the loopback device cannot mix stereo float at {} Hz", sampleRate);
         return result;
     }
-    // Flat stereo, no head-related filtering and no limiter: what a test reads back is the plain
-    // sum of the voices at their gains.
+    // Flat stereo, no head-related filtering and no limiter of the library's: what is read back
+    // is the plain sum of the voices at their gains, and the device's own master stage limits it.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY,            sampleRate,

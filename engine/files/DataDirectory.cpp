@@ -1,6 +1,7 @@
 #include "engine/files/DataDirectory.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -117,6 +118,21 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     return errno;
 }
 
+// Whether a directory entry is one of WriteAtomic's temporary files: "." + name + ".tmp-" and the
+// six characters mkostemp picks.
+bool IsTemporaryName(const std::string& name) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr size_t kRandomChars = 6;
+    if (name.size() < 1 + 1 + kMark.size() + kRandomChars || name[0] != '.') return false;
+    const size_t mark = name.size() - kRandomChars - kMark.size();
+    if (name.compare(mark, kMark.size(), kMark) != 0) return false;
+    for (size_t i = name.size() - kRandomChars; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 FileResult DataDirectory::SetRoot(const fs::path& root) {
@@ -157,7 +173,13 @@ fs::path DataDirectory::Resolve(const fs::path& path) {
     return Root() / path;
 }
 
-FileReadResult DataDirectory::ReadAll(const fs::path& path) {
+std::string DataDirectory::DescribeBytes(size_t bytes) {
+    if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0) return fmt::format("{} MiB", bytes >> 20);
+    if (bytes >= (size_t{1} << 10) && bytes % (size_t{1} << 10) == 0) return fmt::format("{} KiB", bytes >> 10);
+    return fmt::format("{} bytes", bytes);
+}
+
+FileReadResult DataDirectory::ReadAll(const fs::path& path, size_t maxBytes) {
     const fs::path target = Resolve(path);
     FileReadResult result;
     FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
@@ -166,8 +188,19 @@ FileReadResult DataDirectory::ReadAll(const fs::path& path) {
         result.error = Failure("read", target, errno);
         return result;
     }
+    auto tooLarge = [&] {
+        result.data.clear();
+        result.data.shrink_to_fit();
+        result.error = fmt::format("cannot read {}: it is larger than the {} cap for this kind of file", target,
+                                   DescribeBytes(maxBytes));
+        return result;
+    };
     struct stat info {};
-    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) result.data.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) {
+        // A regular file says its size up front: one over the cap is refused before any read.
+        if (static_cast<uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+        result.data.reserve(static_cast<size_t>(info.st_size));
+    }
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -178,6 +211,8 @@ FileReadResult DataDirectory::ReadAll(const fs::path& path) {
             result.error = Failure("read", target, errno);
             return result;
         }
+        // Devices and files that grow while read have no size to check up front.
+        if (static_cast<size_t>(n) > maxBytes - result.data.size()) return tooLarge();
         result.data.append(buffer, static_cast<size_t>(n));
     }
     result.ok = true;
@@ -241,6 +276,19 @@ FileResult DataDirectory::Delete(const fs::path& path) {
 bool DataDirectory::Exists(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(Resolve(path), ec));
+}
+
+int DataDirectory::RemoveTemporaryFiles(const fs::path& dir) {
+    const fs::path folder = dir.empty() ? Root() : Resolve(dir);
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code statError;
+        if (!IsTemporaryName(name) || !it->is_regular_file(statError) || it->is_symlink(statError)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 MoveAsideResult DataDirectory::MoveAside(const fs::path& path, std::string_view tag) {

@@ -47,8 +47,21 @@ public:
     /// `path` when absolute, else Root() / path.
     static std::filesystem::path Resolve(const std::filesystem::path& path);
 
-    /// Reads the whole file.
-    static FileReadResult ReadAll(const std::filesystem::path& path);
+    /// The most any read takes unless its caller names a smaller cap: far above every file the
+    /// game writes or ships, far below what would exhaust memory.
+    static constexpr size_t kDefaultReadCap = size_t{64} << 20;
+    /// Caps for the kinds of file the game reads, each well above the largest real one.
+    static constexpr size_t kPrefsReadCap = size_t{16} << 20;    // prefs.json and its backup
+    static constexpr size_t kSmallFileReadCap = size_t{64} << 10;  // keys, ids, key bindings
+    static constexpr size_t kScriptReadCap = size_t{16} << 20;   // --script input scripts
+    static constexpr size_t kReplayReadCap = size_t{32} << 20;   // replays
+
+    /// Reads the whole file, refusing one larger than `maxBytes` (a sparse file, a link to
+    /// /dev/zero, anything endless) with an error that names the cap; nothing over the cap is
+    /// ever held in memory.
+    static FileReadResult ReadAll(const std::filesystem::path& path, size_t maxBytes = kDefaultReadCap);
+    /// Words for a cap in messages: "64 MiB", "64 KiB", "100 bytes".
+    static std::string DescribeBytes(size_t bytes);
     /// Replaces the file with `bytes` so that a crash at any instant leaves either the old or the
     /// new contents: temporary file in the same directory, write, fsync, rename, fsync of the
     /// directory. Creates missing parent directories. On failure the old file is untouched and
@@ -60,6 +73,9 @@ public:
     static FileResult Delete(const std::filesystem::path& path);
     /// True when something exists at the path.
     static bool Exists(const std::filesystem::path& path);
+    /// Deletes the temporary files that interrupted WriteAtomic calls left directly in `dir`
+    /// (`.<name>.tmp-XXXXXX`); call at start-up, before anything writes. Returns how many went.
+    static int RemoveTemporaryFiles(const std::filesystem::path& dir = {});
     /// Renames a damaged file to `<name>.<tag>-<n>` with the first free n, in the same
     /// directory. Never deletes or overwrites anything.
     static MoveAsideResult MoveAside(const std::filesystem::path& path, std::string_view tag);

@@ -80,7 +80,7 @@ InputBindingsLoad KeyBindings::Parse(std::string_view text, std::string_view ori
 InputBindingsLoad KeyBindings::Load(const std::filesystem::path& contentRoot, const std::filesystem::path& dataRoot) {
     const std::filesystem::path own = dataRoot / kFileName;
     if (DataDirectory::Exists(own)) {
-        const FileReadResult f = DataDirectory::ReadAll(own);
+        const FileReadResult f = DataDirectory::ReadAll(own, DataDirectory::kSmallFileReadCap);
         if (f.ok) {
             InputBindingsLoad r = Parse(f.data, own.string());
             if (r.ok) return r;
@@ -96,7 +96,7 @@ InputBindingsLoad KeyBindings::LoadShipped(const std::filesystem::path& contentR
     // Relative content roots are relative to the working directory, not the data directory.
     std::error_code ec;
     const std::filesystem::path shipped = std::filesystem::absolute(contentRoot, ec) / kFileName;
-    const FileReadResult f = DataDirectory::ReadAll(shipped);
+    const FileReadResult f = DataDirectory::ReadAll(shipped, DataDirectory::kSmallFileReadCap);
     if (!f.ok) {
         InputBindingsLoad r;
         r.error = f.error;

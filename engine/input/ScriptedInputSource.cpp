@@ -135,6 +135,10 @@ void ScriptedInputSource::SetCommandHandler(std::string name, CommandHandler han
     handlers_[std::move(name)] = std::move(handler);
 }
 
+void ScriptedInputSource::SetAwaitHandler(std::string name, AwaitHandler handler) {
+    awaitHandlers_[std::move(name)] = std::move(handler);
+}
+
 void ScriptedInputSource::Tick() {
     for (InputId id : pendingReleases_) VirtualInput::SetButton(InputSource::Script, id, false);
     pendingReleases_.clear();
@@ -161,8 +165,24 @@ void ScriptedInputSource::Tick() {
             }
             case InputScriptStep::Kind::Axis: VirtualInput::SetAxis(InputSource::Script, s.name, s.value); break;
             case InputScriptStep::Kind::Command: {
-                auto it = handlers_.find(s.name);
                 std::string err;
+                if (auto condition = awaitHandlers_.find(s.name); condition != awaitHandlers_.end()) {
+                    const AwaitState state = condition->second(s.args, awaited_, err);
+                    if (state == AwaitState::NotYet) {
+                        ++awaited_;
+                        --next_;
+                        return;
+                    }
+                    awaited_ = 0;
+                    if (state == AwaitState::Failed && err.empty()) err = "\"" + s.name + "\" did not hold";
+                    if (!err.empty()) {
+                        const std::string msg = fmt::format("input script line {}: {}", s.line, err);
+                        if (error_.empty()) error_ = msg;
+                        Log::Error(msg);
+                    }
+                    break;
+                }
+                auto it = handlers_.find(s.name);
                 if (it == handlers_.end()) {
                     err = "unknown command \"" + s.name + "\"";
                 } else if (!it->second(s.args, err) && err.empty()) {

@@ -35,6 +35,12 @@ public:
     /// Removes the hooks and closes devices.
     virtual void Close() = 0;
     virtual bool headless() const = 0;
+    /// Saves the frame now being made as a PNG file once it has been drawn; false with the reason
+    /// when this back-end draws nothing.
+    virtual bool RequestScreenshot(const std::string& path, std::string& error) {
+        error = "a screenshot of \"" + path + "\" needs a window (this run is headless)";
+        return false;
+    }
     const std::string& error() const { return error_; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -33,7 +34,19 @@ struct PrefsState {
     Values values;
     bool dirty = false;
     double unsavedSeconds = 0.0;
+    bool keepBackup = false;  // what was loaded is damaged: the backup stays the last good copy
 };
+
+// Outlives Load: a failing disk stays failing across a reload.
+struct SaveHealth {
+    bool failing = false;
+    std::function<void(const std::string&)> onFailure;
+};
+
+SaveHealth& Health() {
+    static SaveHealth health;
+    return health;
+}
 
 PrefsState& State() {
     static PrefsState state;
@@ -248,7 +261,7 @@ struct Inspection {
 
 Inspection Inspect(const fs::path& file) {
     Inspection result;
-    FileReadResult read = DataDirectory::ReadAll(file);
+    FileReadResult read = DataDirectory::ReadAll(file, DataDirectory::kPrefsReadCap);
     if (read.notFound) return result;
     result.kind = Inspection::Kind::Damaged;
     if (!read.ok) {
@@ -298,6 +311,14 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const Values& v = State().values;
     auto it = v.ints.find(key);
     return it == v.ints.end() ? defaultValue : it->second;
+}
+
+int PlayerPrefs::AddToInt(std::string_view key, int amount, int low) {
+    const long long wanted = static_cast<long long>(GetInt(key, 0)) + amount;
+    const int kept = static_cast<int>(std::clamp<long long>(wanted, low, std::numeric_limits<int>::max()));
+    if (kept != wanted) Log::Warningf("prefs: \"{}\" would become {}; kept at {}", key, wanted, kept);
+    SetInt(key, kept);
+    return kept;
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
@@ -357,10 +378,16 @@ void PlayerPrefs::DeleteAll() {
 
 FileResult PlayerPrefs::Save() {
     PrefsState& s = State();
+    SaveHealth& health = Health();
     const std::string bytes = Serialize(s.values);
     auto fail = [&](std::string line) {
         s.unsavedSeconds = 0.0;  // the next automatic attempt waits a full delay
-        Log::Error(line);
+        // One report per streak of failures: a full disk fails every save the same way.
+        if (!health.failing) {
+            health.failing = true;
+            Log::Error(line + "; progress is not being saved (reported once until a save works again)");
+            if (health.onFailure) health.onFailure(line);
+        }
         return FileResult{false, std::move(line)};
     };
 
@@ -375,7 +402,8 @@ FileResult PlayerPrefs::Save() {
         if (!aside.moved) return fail("prefs: " + aside.report + "; not saving over it");
         Log::Error("prefs: " + aside.report);
     }
-    if (current.kind == Inspection::Kind::Good) {
+    std::string backupWarning;
+    if (current.kind == Inspection::Kind::Good && !s.keepBackup) {
         // The file about to be replaced is good: it becomes the last good copy, unless the old
         // copy is damaged and cannot be moved out of the way.
         const Inspection backup = Inspect(kBackupFileName);
@@ -387,20 +415,39 @@ FileResult PlayerPrefs::Save() {
         }
         if (backupFree) {
             FileResult kept = DataDirectory::WriteAtomic(kBackupFileName, current.bytes);
-            if (!kept.ok) Log::Warningf("prefs: could not keep the last good copy: {}", kept.error);
+            if (!kept.ok) backupWarning = kept.error;
         }
     }
     FileResult written = DataDirectory::WriteAtomic(kFileName, bytes);
     if (!written.ok) return fail("prefs: could not save: " + written.error);
+    if (!backupWarning.empty()) Log::Warningf("prefs: could not keep the last good copy: {}", backupWarning);
+    if (health.failing) {
+        health.failing = false;
+        Log::Infof("prefs: saving works again ({})", DataDirectory::Resolve(kFileName));
+    }
     s.dirty = false;
     s.unsavedSeconds = 0.0;
     return {true, {}};
 }
 
+void PlayerPrefs::KeepBackupUntilNextLoad() { State().keepBackup = true; }
+
+bool PlayerPrefs::KeepingBackup() { return State().keepBackup; }
+
+void PlayerPrefs::SetSaveFailureHandler(std::function<void(const std::string&)> handler) {
+    Health().onFailure = std::move(handler);
+}
+
+bool PlayerPrefs::SaveFailing() { return Health().failing; }
+
 PrefsLoadResult PlayerPrefs::Load() {
     PrefsState& s = State();
     s = PrefsState{};
     PrefsLoadResult result;
+    // Saves cut short by a crash or a kill leave their temporary files; nothing else removes them.
+    if (const int removed = DataDirectory::RemoveTemporaryFiles(); removed > 0) {
+        Log::Infof("prefs: removed {} temporary file(s) left by interrupted saves in {}", removed, DataDirectory::Root());
+    }
     std::string line;
 
     const Inspection main = Inspect(kFileName);
@@ -457,6 +504,9 @@ void PlayerPrefs::Tick(double unscaledDeltaSeconds) {
 
 bool PlayerPrefs::HasUnsavedChanges() { return State().dirty; }
 
-void PlayerPrefs::ResetForTests() { State() = PrefsState{}; }
+void PlayerPrefs::ResetForTests() {
+    State() = PrefsState{};
+    Health() = SaveHealth{};
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,10 @@ public:
     static void SetInt(std::string_view key, int value);
     /// The int stored under `key`, or `defaultValue` when there is none.
     static int GetInt(std::string_view key, int defaultValue = 0);
+    /// Adds `amount` to the int under `key` (0 when there is none) and stores the sum, kept
+    /// within [low, int max]: a counter or a stock never wraps round, whatever the file held.
+    /// A sum that had to be brought into range is logged. Returns the value stored.
+    static int AddToInt(std::string_view key, int amount, int low = std::numeric_limits<int>::min());
     /// Stores a float under `key`, dropping any int or string stored under it. Only finite
     /// values can be saved; others are refused with an error line.
     static void SetFloat(std::string_view key, float value);
@@ -61,6 +67,20 @@ public:
     /// is missing or damaged, or with nothing. Damaged files are moved aside and reported in
     /// one error line. Call at start-up, after DataDirectory::SetRoot.
     static PrefsLoadResult Load();
+    /// Says that what Load read was damaged in a way only its reader can tell (a record stored
+    /// inside a string): until the next Load, saves leave the backup as it is, so the last good
+    /// copy outlives a damaged start. The backup is only ever replaced by a state that loaded
+    /// cleanly (or that this run made from one).
+    static void KeepBackupUntilNextLoad();
+    /// True after KeepBackupUntilNextLoad, until the next Load.
+    static bool KeepingBackup();
+    /// Called once when saving starts failing (a full disk, a read-only folder), with the error
+    /// line; again only after a save has worked in between. The failures of a streak are logged
+    /// once too. Kept across Load; nullptr removes it.
+    static void SetSaveFailureHandler(std::function<void(const std::string&)> handler);
+    /// True while the last save failed.
+    static bool SaveFailing();
+
     /// Saves unsaved changes; call when the game quits.
     static FileResult Shutdown();
     /// Called once per frame with the unscaled frame time: saves once kAutoSaveDelaySeconds

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/files/DataDirectory.h"
+
 namespace engine {
 namespace {
 
@@ -190,13 +192,13 @@ PngReadResult PngImage::Decode(std::span<const std::uint8_t> b, const std::strin
 }
 
 PngReadResult PngImage::Read(const std::filesystem::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    const FileReadResult read = DataDirectory::ReadAll(std::filesystem::absolute(path));
+    if (!read.ok) {
         PngReadResult r;
-        r.error = fmt::format("{}: cannot be opened", path.string());
+        r.error = fmt::format("{}: cannot be opened ({})", path.string(), read.error);
         return r;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes(read.data.begin(), read.data.end());
     return Decode(bytes, path.string());
 }
 

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/files/DataDirectory.h"
+
 namespace engine {
 namespace {
 
@@ -33,16 +35,42 @@ const std::filesystem::path& Resources::contentRoot() { return Root(); }
 
 std::filesystem::path Resources::FileFor(std::string_view path) { return Root() / (std::string(path) + ".json"); }
 
+std::optional<std::filesystem::path> Resources::ContentFile(std::string_view relative, std::string& error) {
+    auto refuse = [&](std::string_view why) -> std::optional<std::filesystem::path> {
+        std::string shown;
+        for (const char c : relative) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        error = "content name \"" + shown + "\" is refused: " + std::string(why);
+        return std::nullopt;
+    };
+    if (relative.empty()) return refuse("it is empty");
+    if (relative.find('\0') != std::string_view::npos) return refuse("it holds a NUL byte");
+    if (relative.find('\\') != std::string_view::npos) return refuse("it holds a backslash");
+    const std::filesystem::path name{std::string(relative)};
+    if (name.is_absolute() || name.has_root_name() || relative.front() == '/') return refuse("it is an absolute path, outside the content folder");
+    for (const std::filesystem::path& part : name) {
+        if (part == "..") return refuse("it leaves the content folder");
+    }
+    return Root() / name;
+}
+
 std::optional<std::string> Resources::LoadText(std::string_view relativeFile) {
-    const std::filesystem::path file = Root() / std::string(relativeFile);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Errorf("resource file \"{}\" was not found", file.string());
+    std::string refused;
+    const std::optional<std::filesystem::path> checked = ContentFile(relativeFile, refused);
+    if (!checked) {
+        Log::Error(refused);
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const std::filesystem::path file = *checked;
+    FileReadResult read = DataDirectory::ReadAll(std::filesystem::absolute(file));
+    if (!read.ok) {
+        if (read.notFound) {
+            Log::Errorf("resource file \"{}\" was not found", file.string());
+        } else {
+            Log::Errorf("resource file \"{}\" could not be read: {}", file.string(), read.error);
+        }
+        return std::nullopt;
+    }
+    return std::move(read.data);
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
@@ -54,16 +82,23 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
 }
 
 std::shared_ptr<const nlohmann::json> Resources::ReadJson(std::string_view path) {
-    const std::filesystem::path file = FileFor(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Errorf("resource \"{}\" was not found ({} is missing)", path, file.string());
+    std::string refused;
+    if (!ContentFile(std::string(path) + ".json", refused)) {
+        Log::Error(refused);
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    const std::filesystem::path file = FileFor(path);
+    FileReadResult read = DataDirectory::ReadAll(std::filesystem::absolute(file));
+    if (!read.ok) {
+        if (read.notFound) {
+            Log::Errorf("resource \"{}\" was not found ({} is missing)", path, file.string());
+        } else {
+            Log::Errorf("resource \"{}\" could not be read: {}", path, read.error);
+        }
+        return nullptr;
+    }
     try {
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(ss.str()));
+        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(read.data));
     } catch (const nlohmann::json::parse_error& e) {
         Log::Errorf("{}: not valid JSON: {}", file.string(), e.what());
         return nullptr;

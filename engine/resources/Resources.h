@@ -35,6 +35,12 @@ public:
     static void SetContentRoot(const std::filesystem::path& root);
     static const std::filesystem::path& contentRoot();
 
+    /// The file for a name relative to the content root, or nothing with `error` set when the name
+    /// could leave the content folder: empty, absolute, with a ".." part, a backslash or a NUL.
+    /// Every name that reaches a file path (records, skeletons, content files) goes through it,
+    /// since the names come from content tables that anyone can edit.
+    static std::optional<std::filesystem::path> ContentFile(std::string_view relative, std::string& error);
+
     /// The text of a content file (path relative to the content root, without extension
     /// guessing). Empty optional and one error when it cannot be read.
     static std::optional<std::string> LoadText(std::string_view relativeFile);

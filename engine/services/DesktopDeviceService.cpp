@@ -57,7 +57,7 @@ bool IsHexId(std::string_view text, std::size_t length) {
 
 // A machine id as systemd and D-Bus write it, in lower case, or nothing if the file holds none.
 std::optional<std::string> ReadMachineId(const std::filesystem::path& file) {
-    FileReadResult read = DataDirectory::ReadAll(file);
+    FileReadResult read = DataDirectory::ReadAll(file, DataDirectory::kSmallFileReadCap);
     if (!read.ok) return std::nullopt;
     std::string_view id = Trim(read.data);
     if (!IsHexId(id, kMachineIdLength)) return std::nullopt;
@@ -189,7 +189,7 @@ std::string DesktopDeviceService::FindIdentifier() {
 
 std::string DesktopDeviceService::KeptIdentifier() {
     const std::filesystem::path path = DataDirectory::Resolve(def_.idFile);
-    FileReadResult read = DataDirectory::ReadAll(def_.idFile);
+    FileReadResult read = DataDirectory::ReadAll(def_.idFile, DataDirectory::kSmallFileReadCap);
     if (read.ok && IsHexId(Trim(read.data), kIdentifierLength)) return ToLower(Trim(read.data));
 
     std::string id = RandomIdentifier();

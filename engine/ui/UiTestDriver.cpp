@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
@@ -39,6 +40,31 @@ bool UiTestDriver::CenterOnScreen(const GameObject& element, glm::vec2& screen) 
     const auto* rt = dynamic_cast<const RectTransform*>(&element.transform());
     if (!rt) return false;
     screen = Canvas::CanvasToScreen(glm::vec2(rt->worldCenter()));
+    return true;
+}
+
+bool UiTestDriver::Tappable(std::string_view path, std::string& why) {
+    GameObject* target = FindByPath(path);
+    glm::vec2 screen{0.f};
+    if (!target) {
+        why = fmt::format("no active object at \"{}\"", path);
+        return false;
+    }
+    if (!CenterOnScreen(*target, screen)) {
+        why = fmt::format("\"{}\" is not a UI element (it has no RectTransform)", path);
+        return false;
+    }
+    if (const Button* button = target->GetComponent<Button>(); button && !button->IsInteractable()) {
+        why = fmt::format("the button \"{}\" takes no presses", path);
+        return false;
+    }
+    const UiRaycastResult hit = EventSystem::Raycast(screen);
+    PointerHandler* own = EventSystem::HandlerFor(target);
+    PointerHandler* top = hit.hit() ? EventSystem::HandlerFor(hit.object) : nullptr;
+    if (!own || top != own) {
+        why = fmt::format("\"{}\" is covered by \"{}\"", path, hit.hit() ? hit.object->name() : std::string("nothing"));
+        return false;
+    }
     return true;
 }
 

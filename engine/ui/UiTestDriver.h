@@ -28,6 +28,10 @@ public:
     static GameObject* FindByPath(std::string_view path);
     /// The screen point at the centre of an element's rectangle; false when it has none.
     static bool CenterOnScreen(const GameObject& element, glm::vec2& screen);
+    /// True when a tap on the element at this path would reach it now: it is active, nothing
+    /// lies on top of its centre and, when it is a button, the button takes presses. Otherwise
+    /// false with the reason in `why`.
+    static bool Tappable(std::string_view path, std::string& why);
     /// Taps the centre of the element at this path.
     static UiPathClick ClickPath(std::string_view path);
 };

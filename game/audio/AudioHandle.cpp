@@ -84,6 +84,9 @@ void AudioHandle::PlaySound(SoundIndex _index) {
     engine::AudioSource* source = sound ? sound->source.Get() : nullptr;
     if (!source) return;
     sound->fadeLeft = 0.0f;
+    // A form's reload may give a slot another sound, so its part is settled as it plays.
+    const bool impact = _index >= SoundIndex::HIT_1 && _index <= SoundIndex::HIT_5;
+    source->SetPart(impact ? engine::AudioPart::Impacts : engine::AudioPart::Effects);
     source->SetVolume(sound->soundData.volume);
     source->SetPitch(sound->soundData.pitch);
     source->Play();

@@ -1,9 +1,12 @@
 #include "game/audio/AudioManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "game/save/DataManager.h"
 
 namespace {
@@ -26,14 +29,44 @@ engine::AudioSource* MakeSource(engine::GameObject& owner, const std::string& na
 
 }  // namespace
 
-void AudioManager::Start() { CreateSources(); }
+void AudioManager::Start() {
+    if (const auto settings = engine::Resources::LoadRecord<MixSettings>(MixSettings::kResourcePath)) mix = *settings;
+    CreateSources();
+}
+
+bool AudioManager::AnnouncerSpeaking() const {
+    for (const MenuSound& record : sounds) {
+        if (std::find(mix.announcer.begin(), mix.announcer.end(), record.soundIndex) == mix.announcer.end()) continue;
+        if (const engine::AudioSource* source = record.source.Get(); source && source->isPlaying()) return true;
+    }
+    return false;
+}
+
+void AudioManager::LateUpdate() {
+    const float target = AnnouncerSpeaking() ? mix.musicUnderAnnouncer : 1.f;
+    if (duck_ == target) return;
+    // The duck moves on in real time: a paused fight's announcer still clears the way.
+    const float seconds = target < duck_ ? mix.duckFall : mix.duckRise;
+    const float step = seconds > 0.f ? engine::Time::unscaledDeltaTime() / seconds : 1.f;
+    duck_ = target < duck_ ? std::max(target, duck_ - step) : std::min(target, duck_ + step);
+    ApplyMusicVolumes();
+}
+
+void AudioManager::ApplyMusicVolumes() {
+    for (Music& record : musics) {
+        if (engine::AudioSource* source = record.source.Get()) source->SetVolume(record.volume * duck_);
+    }
+}
 
 void AudioManager::CreateSources() {
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         if (!sounds[i].source) MakeSource(gameObject(), "sound_" + std::to_string(i), sounds[i]);
     }
     for (std::size_t i = 0; i < musics.size(); ++i) {
-        if (!musics[i].source) MakeSource(gameObject(), "music_" + std::to_string(i), musics[i])->SetLoop(true);
+        if (musics[i].source) continue;
+        engine::AudioSource* source = MakeSource(gameObject(), "music_" + std::to_string(i), musics[i]);
+        source->SetLoop(true);
+        source->SetPart(engine::AudioPart::Music);
     }
 }
 
@@ -44,6 +77,8 @@ void AudioManager::PlaySound(MenuSoundIndex _index) {
     // A request in the frame the manager was made comes before its start.
     if (!record->source) CreateSources();
     engine::AudioSource* source = record->source.Get();
+    const bool announcer = std::find(mix.announcer.begin(), mix.announcer.end(), _index) != mix.announcer.end();
+    source->SetPart(announcer ? engine::AudioPart::Voice : engine::AudioPart::Effects);
     source->SetVolume(record->volume);
     source->SetPitch(record->pitch);
     source->Play();
@@ -55,7 +90,7 @@ void AudioManager::PlayMusic(MusicIndex _index) {
     if (!record) return;
     if (!record->source) CreateSources();
     engine::AudioSource* source = record->source.Get();
-    source->SetVolume(record->volume);
+    source->SetVolume(record->volume * duck_);
     source->SetPitch(record->pitch);
     source->SetLoop(true);
     source->Play();

@@ -4,6 +4,7 @@
 
 #include "game/audio/MenuSound.h"
 #include "game/audio/MenuSoundIndex.h"
+#include "game/audio/MixSettings.h"
 #include "game/audio/Music.h"
 #include "game/audio/MusicIndex.h"
 #include "game/core/SingletonMono.h"
@@ -17,9 +18,17 @@ public:
     std::vector<Music> musics;
     // The music last started; a request made while music is off leaves it as it was.
     MusicIndex currentMusic = MusicIndex::None;
+    // How the music bows under the announcer; read from the content when the manager starts.
+    MixSettings mix;
 
-    // Makes the records' sources.
+    // Makes the records' sources and reads the mix settings.
     void Start() override;
+    // Ducks the music while an announcer line plays (after every other component's frame work,
+    // so a line started this frame already turns the music down).
+    void LateUpdate() override;
+    // The share of the music's volume let through now: 1, or down to the mix's
+    // musicUnderAnnouncer while an announcer line plays.
+    float musicDuck() const { return duck_; }
 
     // Gives every record that has no source yet a child object ("sound_" + i or "music_" + i)
     // with a source holding the record's clip; music sources loop. The start does this for the
@@ -34,4 +43,10 @@ public:
     void PlayMusic(MusicIndex _index);
     // Stops the first record of currentMusic.
     void StopMusic();
+
+private:
+    bool AnnouncerSpeaking() const;
+    void ApplyMusicVolumes();
+
+    float duck_ = 1.f;
 };

@@ -1,5 +1,7 @@
 #include "game/content/GameContent.h"
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,11 @@
 #include "game/data/GameMode.h"
 
 namespace content {
+namespace {
+
+constexpr std::int64_t kAwaitFrames = 1800;
+
+}  // namespace
 
 void InstallGame(engine::World& world) {
     EconomyContent::Register();
@@ -47,6 +54,36 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         const engine::UiPathClick result = engine::UiTestDriver::ClickPath(args[0]);
         if (!result.ok) error = result.error;
         return result.ok;
+    });
+    // "await Canvas/Panel/Button [FRAMES]": holds the script until a tap on that element would reach
+    // it (shown, uncovered, taking presses), at most FRAMES frames (default 1800, 30 s of play).
+    script.SetAwaitHandler("await", [](const std::vector<std::string>& args, std::int64_t waited, std::string& error) {
+        using State = engine::ScriptedInputSource::AwaitState;
+        std::int64_t limit = kAwaitFrames;
+        bool limitOk = true;
+        if (args.size() == 2) {
+            const char* end = args[1].data() + args[1].size();
+            const auto [stop, problem] = std::from_chars(args[1].data(), end, limit);
+            limitOk = problem == std::errc() && stop == end && limit > 0;
+        }
+        if (args.empty() || args.size() > 2 || !limitOk) {
+            error = "await takes an object path and a positive number of frames at most";
+            return State::Failed;
+        }
+        std::string why;
+        if (engine::UiTestDriver::Tappable(args[0], why)) return State::Ready;
+        if (waited + 1 < limit) return State::NotYet;
+        error = "await: " + why + " after " + std::to_string(limit) + " frames";
+        return State::Failed;
+    });
+    // "quit": ends the run here, saving as on quit.
+    script.SetCommandHandler("quit", [](const std::vector<std::string>& args, std::string& error) {
+        if (!args.empty()) {
+            error = "quit takes no arguments";
+            return false;
+        }
+        engine::World::Current()->RequestQuit();
+        return true;
     });
     // "story": opens the story campaign as the mode screen's story button does (the story mode,
     // then the "LevelStory" scene by name).

@@ -5,8 +5,11 @@
 #include <system_error>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/core/StartFailure.h"
 
 template <class Table>
 std::shared_ptr<const Table> ConfigDataManager::LoadTable(std::string_view path) {
@@ -14,10 +17,13 @@ std::shared_ptr<const Table> ConfigDataManager::LoadTable(std::string_view path)
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
         engine::Log::Errorf("data table {} is missing ({}); the game cannot start without it", path, file.string());
+        StartFailure::Report(fmt::format("data table {} is missing ({})", path, file.string()));
         return nullptr;
     }
     // A damaged table is reported by the loader with the file and the field.
-    return engine::Resources::LoadRecord<Table>(path);
+    std::shared_ptr<const Table> table = engine::Resources::LoadRecord<Table>(path);
+    if (!table) StartFailure::Report(fmt::format("data table {} is damaged ({}; the log names the field)", path, file.string()));
+    return table;
 }
 
 void ConfigDataManager::Init(std::function<void()> callBack) { StartSequence(ProgressLoadConfig(std::move(callBack))); }

@@ -14,8 +14,9 @@
 
 // Brings the five data tables in at boot, one after the other, and holds them for every part of
 // the game to read once boot has passed the table step. A table that is missing or damaged stops
-// boot there: it is reported once and the loader waits a frame at a time without loading it
-// again, so the profile, the match rules and the main scene never start on incomplete data.
+// boot there: it is reported once (and kept as the StartFailure, which ends the game with a
+// message) and the loader waits a frame at a time without loading it again, so the profile, the
+// match rules and the main scene never start on incomplete data.
 class ConfigDataManager : public SingletonMono<ConfigDataManager> {
 public:
     static constexpr const char* kBattleMapPath = "DataTable/ConfigBattleMap";

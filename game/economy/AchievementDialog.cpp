@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/DataManager.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 
 void AchievementDialog::Setup(const DialogParams*) {
@@ -20,6 +19,3 @@ void AchievementDialog::OnBack() {
     DialogManager::Hide(this);
 }
 
-void AchievementDialog::Update() {
-    if (BackPressedOn(*this)) OnBack();
-}

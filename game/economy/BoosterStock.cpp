@@ -1,5 +1,8 @@
 #include "game/economy/BoosterStock.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/save/DataManager.h"
 
@@ -10,12 +13,19 @@ bool Valid(int kind) { return kind >= 0 && kind < BoosterStock::kKinds; }
 }  // namespace
 
 int BoosterStock::Stock(int kind) {
-    return Valid(kind) ? engine::PlayerPrefs::GetInt(kStockKeys[static_cast<size_t>(kind)], 0) : 0;
+    if (!Valid(kind)) return 0;
+    // A stock below 0 can only come from a file edited by hand: there is none to use.
+    return std::max(0, engine::PlayerPrefs::GetInt(kStockKeys[static_cast<size_t>(kind)], 0));
 }
 
 void BoosterStock::AddStock(int kind, int amount, bool store) {
     if (!Valid(kind)) return;
-    engine::PlayerPrefs::SetInt(kStockKeys[static_cast<size_t>(kind)], Stock(kind) + amount);
+    const char* key = kStockKeys[static_cast<size_t>(kind)];
+    if (engine::PlayerPrefs::GetInt(key, 0) < 0) {
+        engine::Log::Warningf("booster stock \"{}\" was {}; counted from 0", key, engine::PlayerPrefs::GetInt(key, 0));
+        engine::PlayerPrefs::SetInt(key, 0);
+    }
+    engine::PlayerPrefs::AddToInt(key, amount, 0);
     if (store) engine::PlayerPrefs::Save();
 }
 

@@ -3,8 +3,9 @@
 #include <array>
 
 // The three boosters (0 power, 1 health, 2 energy): the stock bought or won, kept in
-// preferences, and the flag that arms one for the next fight. The profile keeps a count of the
-// armed ones too; the dialogs set and clear both together. Every change is stored at once.
+// preferences and always within [0, int max], and the flag that arms one for the next fight.
+// The profile keeps a count of the armed ones too; the dialogs set and clear both together.
+// Every change is stored at once.
 class BoosterStock {
 public:
     static constexpr int kKinds = 3;

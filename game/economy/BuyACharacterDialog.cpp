@@ -56,7 +56,7 @@ void BuyACharacterDialog::Setup(const DialogParams*) {
                                    : nullptr);
         portrait->SetPreserveAspect(true);
     }
-    Write(txt_Name, record ? record->name : std::string());
+    Write(txt_Name, record ? record->DisplayName() : std::string());
     if (ShopUnlockRoutes::IsZeniSlot(fIndex)) {
         Show(ICON_PRICE[0], true);
         Write(txt_Price, buy_character[static_cast<size_t>(fIndex)]);
@@ -133,7 +133,7 @@ void BuyACharacterDialog::UnlocFighterZENIE(int fighterIndex, int PRICE) {
         return;
     }
     profile->UnlockNewCharacterZENIE(PRICE, record->name);
-    Write(txt_Name, record->name);
+    Write(txt_Name, record->DisplayName());
     update_coin(fighterIndex);
 }
 
@@ -142,7 +142,7 @@ void BuyACharacterDialog::UnlocFighterADS(int fighterIndex, int PRICE, int num) 
     if (!record) return;
     if (PRICE >= num) {
         if (!DataManager::I()->IsUnlockCharacter(record->name)) DataManager::I()->UnlockNewCharacterADS(record->name);
-        Write(txt_Name, record->name);
+        Write(txt_Name, record->DisplayName());
         DataManager::I()->saveData.SetLastHeroChoose(fighterIndex);
         DataManager::I()->SaveGameData();
         updatecharacter(fighterIndex);
@@ -163,9 +163,7 @@ void BuyACharacterDialog::RewardedAdCompletedHandler() {
         if (!ShopUnlockRoutes::CountWatched(fIndex)) return;
         UnlocFighterADS(fIndex, ShopUnlockRoutes::Watched(fIndex), ShopUnlockRoutes::Required(fIndex));
     } else if (setbtn == 0) {
-        if (ShopSelectionLink::setTry) {
-            ShopSelectionLink::SetTry(currentGameMode);
-        } else {
+        if (!ShopSelectionLink::SetTry(currentGameMode)) {
             // No selection screen to mark it: the fighter on trial is the coming fight's fighter.
             GameManager::I()->player = fIndex;
             ViewManager::SetTRYCHARACTER(1);

@@ -21,7 +21,6 @@
 #include "game/data/CurrencyType.h"
 #include "game/data/GameConfig.h"
 #include "game/economy/QuestBook.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/match/DailyTaskType.h"
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
@@ -47,10 +46,10 @@ void Clickable(const engine::Ref<engine::Button>& button, bool on) {
 
 bool AdvertReady() { return engine::Services::Adverts().IsRewardedReady(); }
 
-std::string FighterName(int slot) {
+const ConfigFighterRecord* FighterRow(int slot) {
     const auto& fighters = ConfigDataManager::configFighter;
-    if (!fighters || slot < 0 || slot >= static_cast<int>(fighters->records.size())) return {};
-    return fighters->records[static_cast<size_t>(slot)].name;
+    if (!fighters || slot < 0 || slot >= static_cast<int>(fighters->records.size())) return nullptr;
+    return &fighters->records[static_cast<size_t>(slot)];
 }
 
 }  // namespace
@@ -75,10 +74,6 @@ void CasinoView::OnDisable() {
     advertListener_ = 0;
 }
 
-void CasinoView::Update() {
-    if (!mIsSpinning && BackPressedOnView()) OnBack();
-}
-
 void CasinoView::TryGenerateRewards() {
     if (sConfigReward || !ConfigDataManager::configFighter) return;
     sConfigReward = CasinoWheel::BuildTable(ArrSpin);
@@ -97,7 +92,7 @@ void CasinoView::ShowFeatured() {
     if (!fighters || slot >= static_cast<int>(fighters->records.size())) return;
     const ConfigFighterRecord& row = fighters->records[static_cast<size_t>(slot)];
     if (static_cast<size_t>(shown) < AvatarNames.size()) {
-        if (engine::Text* name = AvatarNames[static_cast<size_t>(shown)].Get()) name->SetText(row.name);
+        if (engine::Text* name = AvatarNames[static_cast<size_t>(shown)].Get()) name->SetText(row.DisplayName());
     }
     if (static_cast<size_t>(shown) < AvatarPictures.size()) {
         engine::Image* picture = AvatarPictures[static_cast<size_t>(shown)].Get();
@@ -210,6 +205,7 @@ void CasinoView::AdsSpin() {
 }
 
 void CasinoView::OnBack() {
+    if (mIsSpinning) return;  // the wheel pays when it stops: the player stays to see it
     AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
     const auto toMenu = [] { ViewManager::SwitchView(ViewIndex::MenuView); };
     if (LoadUIView* curtain = GlobalGUI::I()->loadUIView.Get()) {
@@ -298,14 +294,14 @@ void CasinoView::GetCasinoReward(CasinoRewardType type, int amount) {
                 engine::PlayerPrefs::SetInt(CasinoWheel::kFighterQuestKey, 0);
                 QuestBook::Count(kFighterQuest);
             }
-            const std::string name = FighterName(CasinoChracter);
-            if (name.empty()) {
+            const ConfigFighterRecord* row = FighterRow(CasinoChracter);
+            if (!row) {
                 engine::Log::Errorf("lucky spin: the fighter table has no slot {}; the fighter was not given", CasinoChracter);
-            } else if (profile->IsUnlockCharacter(name)) {
-                ShowMessage("You already own " + name + " !!");
+            } else if (profile->IsUnlockCharacter(row->name)) {
+                ShowMessage("You already own " + row->DisplayName() + " !!");
             } else {
-                profile->UnlockNewCharacter(CurrencyType::ZENIE, 0, name);
-                ShowMessage("Congratulations! You unlock " + name + " !!");
+                profile->UnlockNewCharacter(CurrencyType::ZENIE, 0, row->name);
+                ShowMessage("Congratulations! You unlock " + row->DisplayName() + " !!");
             }
             sConfigReward.reset();
             TryGenerateRewards();

@@ -70,7 +70,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     // The back key leaves the screen, unless a dialog is open over it or a spin is under way.
-    void Update() override;
 
     // Buttons.
     void FreeSpin();

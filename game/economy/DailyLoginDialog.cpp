@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/DataManager.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -18,6 +17,3 @@ void DailyLoginDialog::OnOK() {
     DialogManager::Hide(this);
 }
 
-void DailyLoginDialog::Update() {
-    if (BackPressedOn(*this)) OnOK();
-}

@@ -16,6 +16,5 @@ public:
 
     void Setup(const DialogParams* dialogParams) override;
     // The back key closes the dialog when it is on top.
-    void Update() override;
     void OnOK();
 };

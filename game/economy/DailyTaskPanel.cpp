@@ -6,7 +6,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/economy/QuestBook.h"
 #include "game/save/DataManager.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -83,6 +82,3 @@ void DailyTaskPanel::OnClose() {
     DialogManager::Hide(this);
 }
 
-void DailyTaskPanel::Update() {
-    if (BackPressedOn(*this)) OnClose();
-}

@@ -28,7 +28,6 @@ public:
     void Start() override;
     void Setup(const DialogParams* dialogParams) override;
     // The back key closes the dialog when it is on top.
-    void Update() override;
     // The progress texts.
     void updatequests();
     // Claim buttons on complete quests, wait markers on the others.

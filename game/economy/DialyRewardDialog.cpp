@@ -15,7 +15,6 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/data/GameConfig.h"
 #include "game/economy/DialyRewardLadder.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -53,7 +52,7 @@ void DialyRewardDialog::ResetReward() {
     const auto& fighters = ConfigDataManager::configFighter;
     if (!fighters || CharacterReward >= static_cast<int>(fighters->records.size())) return;
     const ConfigFighterRecord& row = fighters->records[static_cast<size_t>(CharacterReward)];
-    if (engine::Text* name = P1Name.Get()) name->SetText(row.name);
+    if (engine::Text* name = P1Name.Get()) name->SetText(row.DisplayName());
     if (engine::Image* portrait = P1Image.Get()) {
         portrait->SetSprite(engine::Resources::Load<engine::Sprite>(fmt::format(GameConfig::MENU_AVATAR_PATH, row.image)));
         portrait->SetColor(portrait->sprite() ? engine::Color::White() : engine::Color::FromBytes(24, 28, 48));
@@ -88,6 +87,3 @@ void DialyRewardDialog::OnClose() {
     if (onClosed) onClosed();
 }
 
-void DialyRewardDialog::Update() {
-    if (BackPressedOn(*this)) OnClose();
-}

@@ -32,7 +32,6 @@ public:
     void OnEnable() override;
     void Setup(const DialogParams* dialogParams) override;
     // The back key closes the dialog when it is on top.
-    void Update() override;
     // The claim button.
     void GetRewardCoin();
     // Shows the ladder as the preferences hold it.

@@ -10,6 +10,7 @@
 #include "game/data/CurrencyType.h"
 #include "game/economy/QuestBook.h"
 #include "game/save/DataManager.h"
+#include "game/ui/ViewManager.h"
 
 using engine::PlayerPrefs;
 
@@ -33,7 +34,7 @@ std::optional<DateTime> ParseMonthDayYear(const std::string& text) {
 
 std::string DialyRewardLadder::RewardKey(int day) { return kRewardKey + std::to_string(day); }
 
-int DialyRewardLadder::Index() { return PlayerPrefs::GetInt(kIndexKey, kNone); }
+int DialyRewardLadder::Index() { return ViewManager::LoginLadderIndex(kNone); }
 
 bool DialyRewardLadder::IsClaimed(int day) { return PlayerPrefs::GetInt(RewardKey(day), 0) != 0; }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/economy/GiftOnlineManager.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/save/DataManager.h"
 
 namespace {
@@ -30,10 +29,6 @@ std::string GiftOnlineController::CountdownText(float totalTime) {
 }
 
 void GiftOnlineController::Update() {
-    engine::GameObject* popup = GiftOnline.Get();
-    if (popup && popup->activeSelf() && TakeBackPress()) {
-        ClosePopUpGiftOnline();
-    }
     GiftOnlineManager* manager = GiftOnlineManager::instance.Get();
     if (!manager) return;
     const bool waiting = !manager->checkFirtOpen && manager->totalTime >= 0.0f;

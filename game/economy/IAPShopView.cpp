@@ -108,10 +108,7 @@ void IAPShopView::OnBuyZeniResult(int diamondPrice, int zenieReward) {
         DialogManager::Show(DialogIndex::MessageDialog, MessageDialogParams{kNotEnough});
         return;
     }
-    // Both balances change in one save, so an exchange is never half kept.
-    profile->saveData.SetDiamond(profile->diamond() - diamondPrice);
-    profile->saveData.SetZeni(profile->zeni() + zenieReward);
-    profile->SaveGameData();
+    profile->ExchangeDiamondsForZeni(diamondPrice, zenieReward);
     ViewManager::RefreshView();
     UpdateCoinPanel();
     CheckCoin();

@@ -8,7 +8,6 @@
 #include "game/data/CurrencyType.h"
 #include "game/economy/NoelGiftManager.h"
 #include "game/save/DataManager.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 
@@ -69,6 +68,3 @@ void NoelGiftDialog::OnOK() {
     DialogManager::Hide(this);
 }
 
-void NoelGiftDialog::Update() {
-    if (BackPressedOn(*this)) OnOK();
-}

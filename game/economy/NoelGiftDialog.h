@@ -21,7 +21,6 @@ public:
 
     void Setup(const DialogParams* dialogParams) override;
     // The back key closes the dialog when it is on top.
-    void Update() override;
     void OnOK();
     void OnClaim();
     // "hh:mm:ss" of whole seconds.

@@ -3,7 +3,6 @@
 #include "engine/services/Services.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/DataManager.h"
-#include "game/economy/QuestBackKey.h"
 #include "game/ui/DialogManager.h"
 
 void RatingDialog::Setup(const DialogParams*) {}
@@ -28,6 +27,3 @@ void RatingDialog::OnNo() {
     if (OnNoButton) OnNoButton();
 }
 
-void RatingDialog::Update() {
-    if (BackPressedOn(*this)) OnNo();
-}

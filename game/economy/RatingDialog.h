@@ -21,7 +21,6 @@ public:
 
     void Setup(const DialogParams* dialogParams) override;
     // The back key closes the dialog when it is on top.
-    void Update() override;
     void OnYes();
     void OnNo();
 };

@@ -11,17 +11,16 @@
 struct ShopSelectionLink {
     // The slot on trial on that screen (0 = none).
     static inline std::function<int(GameMode)> trialMark;
-    // A trial was granted for the screen's last tapped locked fighter.
-    static inline std::function<void(GameMode)> setTry;
+    // A trial was granted for the screen's last tapped locked fighter; false when no selection
+    // screen is on show to take it.
+    static inline std::function<bool(GameMode)> setTry;
     // A fighter was bought with zeni: count the balance down, refresh the tiles, select it.
     static inline std::function<void(GameMode, int slot)> updateCoin;
     // A fighter was unlocked by adverts: refresh the tiles and select it.
     static inline std::function<void(GameMode, int slot)> updateCharacter;
 
     static int TrialMark(GameMode mode) { return trialMark ? trialMark(mode) : 0; }
-    static void SetTry(GameMode mode) {
-        if (setTry) setTry(mode);
-    }
+    static bool SetTry(GameMode mode) { return setTry && setTry(mode); }
     static void UpdateCoin(GameMode mode, int slot) {
         if (updateCoin) updateCoin(mode, slot);
     }

@@ -58,7 +58,7 @@ int ShopUnlockRoutes::Required(int slot) {
 bool ShopUnlockRoutes::CountWatched(int slot) {
     const auto counter = Advert(slot);
     if (!counter) return false;
-    engine::PlayerPrefs::SetInt(counter->watchedKey, engine::PlayerPrefs::GetInt(counter->watchedKey, 0) + 1);
+    engine::PlayerPrefs::AddToInt(counter->watchedKey, 1);
     // An advert sat through is never lost to a crash right after it.
     engine::PlayerPrefs::Save();
     return true;

@@ -207,7 +207,7 @@ void ShopView::OnChooseFighter(int chooseIndex) {
 void ShopView::ShowNameAndStats() {
     const int slot = GameManager::I()->player;
     const ConfigFighterRecord* record = ShopFighterInfo::Record(slot);
-    Write(Name_Ct, record ? record->name : std::string());
+    Write(Name_Ct, record ? record->DisplayName() : std::string());
     const ShopFighterInfo::Stats stats = ShopFighterInfo::BaseStats(slot);
     Write(HP, stats.hp);
     Write(KI, stats.ki);

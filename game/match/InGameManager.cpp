@@ -98,8 +98,7 @@ void InGameManager::PlayRandomBattleMusic() {
 }
 
 void InGameManager::ShowBattleStartAdvert() {
-    const int count = engine::PlayerPrefs::GetInt(kAdsCounterKey, 0) + 1;
-    engine::PlayerPrefs::SetInt(kAdsCounterKey, count);
+    const int count = engine::PlayerPrefs::AddToInt(kAdsCounterKey, 1);
     if (count <= kAdsCounterFree) return;
     if (engine::Random::Range(0, 3) != 1) return;
     engine::IAdvertService& adverts = engine::Services::Adverts();

@@ -57,7 +57,7 @@ void ArcadeView::OnChooseFighter(int i) {
     const ConfigFighterRecord* record = Record(i);
     if (!record) return;
     if (FighterWidget* w = charImage.Get()) w->SetFighter(i);
-    if (engine::Text* t = namePlayer.Get()) t->SetText(record->name);
+    if (engine::Text* t = namePlayer.Get()) t->SetText(record->DisplayName());
     DataManager* data = DataManager::I();
     if (choose) {
         data->saveData.SetLastHeroChoose(i);

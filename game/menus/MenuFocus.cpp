@@ -3,23 +3,50 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/PauseView.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/ModalPanel.h"
 #include "game/ui/View.h"
 #include "game/ui/ViewManager.h"
+
+namespace {
+
+engine::GameObject* ShownPopup(engine::GameObject& under) {
+    std::vector<ModalPanel*> popups;
+    under.GetComponentsInChildren<ModalPanel>(popups);
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        if ((*it)->isActiveAndEnabled()) return &(*it)->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 engine::GameObject* MenuFocus::Scope() {
     if (!DialogManager::IsInstanceValid()) return nullptr;
     if (BaseDialog* dialog = DialogManager::TopDialog()) return &dialog->gameObject();
     if (!ViewManager::Instance) return nullptr;
-    if (View* view = ViewManager::Instance->currentView()) return &view->gameObject();
-    return nullptr;
+    View* view = ViewManager::Instance->currentView();
+    if (!view) return nullptr;
+    // A pop-up shown inside the view, else on a canvas of the scene (the story's panels), takes
+    // the focus while it is open (the last one shown on top).
+    if (engine::GameObject* popup = ShownPopup(view->gameObject())) return popup;
+    if (engine::World* world = engine::World::Current()) {
+        for (const auto& root : world->scenes().GetActiveScene().roots()) {
+            if (!root->activeInHierarchy() || !root->GetComponent<engine::Canvas>()) continue;
+            if (engine::GameObject* popup = ShownPopup(*root)) return popup;
+        }
+    }
+    return &view->gameObject();
 }
 
 bool MenuFocus::TogglePause() {

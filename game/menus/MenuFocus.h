@@ -6,9 +6,11 @@ class World;
 }  // namespace engine
 
 // Gives the engine's focus navigator the game's screens: the focus lives in the top open dialog,
-// else in the current view. The back key with no back button on the screen: in a fight it opens
-// the pause screen (and the pause screen resumes), a dialog with a single button presses it, any
-// other dialog is closed. The controller's start button pauses and resumes a fight.
+// else in a pop-up shown inside the current view or on a canvas of the scene (ModalPanel), else
+// in the current view. The navigator is the one owner of Enter and the back key on these screens.
+// The back key with no back button on the screen: in a fight it opens the pause screen (and the
+// pause screen resumes), a dialog with a single button presses it, any other dialog is closed.
+// The controller's start button pauses and resumes a fight.
 class MenuFocus {
 public:
     static constexpr const char* kPauseButton = "PAUSE";

@@ -148,7 +148,7 @@ void MenuView::SetQuest() {
 
 void MenuView::CheckDailyReward() {
     hideWarn();
-    const int last = PlayerPrefs::GetInt("INDEXDIALYWARD", 0);
+    const int last = ViewManager::LoginLadderIndex(0);
     for (int n = 0; n <= last; ++n) {
         if (PlayerPrefs::GetInt("REWARD" + std::to_string(n), 0) == 0) {
             SetBadge(Badge::DailyReward, true);
@@ -160,13 +160,17 @@ void MenuView::CheckDailyReward() {
 void MenuView::hideWarn() { SetBadge(Badge::DailyReward, false); }
 
 void MenuView::ShowDialyWard() {
+    if (offerLoginReward) {
+        offerLoginReward();
+        return;
+    }
     if (PlayerPrefs::HasKey(datenow)) return;
     if (PlayerPrefs::GetString("LASTDAY", "") != datelast) {
-        const int last = PlayerPrefs::GetInt("INDEXDIALYWARD", 0);
+        const int last = ViewManager::LoginLadderIndex(0);
         for (int n = 0; n <= last; ++n) PlayerPrefs::SetInt("REWARD" + std::to_string(n), 0);
         PlayerPrefs::SetInt("INDEXDIALYWARD", -1);
     }
-    PlayerPrefs::SetInt("INDEXDIALYWARD", PlayerPrefs::GetInt("INDEXDIALYWARD", 0) + 1);
+    PlayerPrefs::SetInt("INDEXDIALYWARD", ViewManager::LoginLadderIndex(0) + 1);
     MenuLinks::OpenDialog(DialogIndex::DialyRewardDialog, "The daily login reward");
     PlayerPrefs::SetString("LASTDAY", datenow);
     PlayerPrefs::SetInt(datenow, 0);

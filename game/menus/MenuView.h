@@ -38,6 +38,9 @@ public:
     static inline std::function<void()> afterQuestsShown;
     static inline std::function<void()> seasonalGiftRegister;
     static inline std::function<void()> seasonalGiftInit;
+    // The once-a-day login offer of the reward ladder, when one is installed; the menu's own
+    // offer otherwise.
+    static inline std::function<void()> offerLoginReward;
 
     engine::Ref<engine::Text> zenie;
     engine::Ref<engine::Text> Txt_Bar;

@@ -120,7 +120,7 @@ void VersusView::OnChooseFighter(int i) {
             data->SaveGameData();
         }
         SetTrialFlag(i);
-        SetText(namePlayer, record->name);
+        SetText(namePlayer, record->DisplayName());
     } else {
         rules->npc = i;
         if (FighterWidget* w = P2Image.Get()) {
@@ -128,7 +128,7 @@ void VersusView::OnChooseFighter(int i) {
             w->SetColor(engine::Color::White());
         }
         ViewManager::SetTRYCHARACTER1((i != 0 && i == temptry) ? 1 : 0);
-        SetText(nameEnemy, record->name);
+        SetText(nameEnemy, record->DisplayName());
     }
     Highlight(i);
     currentIndex = i;

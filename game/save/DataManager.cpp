@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/JsonRead.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/core/DateTimeHelper.h"
+#include "game/core/SceneIndex.h"
 #include "game/save/ProfileNotice.h"
 
 namespace {
@@ -33,8 +38,23 @@ void WriteSwitch(const char* key, bool on) { engine::PlayerPrefs::SetInt(key, on
 
 void DataManager::Init(std::function<void()> callback) {
     if (!dataManager) dataManager = this;
+    // The log has the reason; the player is told once that what they earn is not kept, out of a
+    // fight (a dialog over a battle would hide it while it goes on).
+    engine::PlayerPrefs::SetSaveFailureHandler([self = engine::Ref<DataManager>(this)](const std::string&) {
+        if (self) self->tellCannotSave_ = true;
+    });
     LoadSaveGameData();
     if (callback) callback();
+}
+
+void DataManager::Update() {
+    if (!tellCannotSave_) return;
+    engine::World* world = gameObject().world();
+    if (!world) return;
+    const engine::Scene& scene = world->scenes().GetActiveScene();
+    if (scene.buildIndex() == SceneIndex::Battle || scene.name() == SceneIndex::kLevelStory) return;
+    tellCannotSave_ = false;
+    ProfileNotice::Tell(kCannotSaveMessage);
 }
 
 void DataManager::LoadSaveGameData() {
@@ -43,31 +63,33 @@ void DataManager::LoadSaveGameData() {
         StartNewProfile();
         return;
     }
+    nlohmann::json document;
     try {
-        saveData = nlohmann::json::parse(stored).get<GameSaveData>();
-    } catch (const engine::JsonFieldError& e) {
-        ReplaceDamagedProfile(stored, e.what());
-        return;
+        document = nlohmann::json::parse(stored);
     } catch (const nlohmann::json::exception& e) {
         ReplaceDamagedProfile(stored, e.what());
         return;
     }
+    if (!document.is_object()) {
+        ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::json_detail::KindName(document));
+        return;
+    }
+    ProfileReadReport report;
+    saveData = GameSaveData::FromStored(document, report);
     firstLaunch = false;
-    // Loading restores the balances the profile holds, so a hand-edited mirror heals on restart.
-    saveData.WriteCurrencyMirror();
+    // Loading restores the balances the profile holds, so a hand-edited mirror heals on restart;
+    // a balance the profile lacks keeps the checked copy.
+    saveData.WriteCurrencyMirror(report);
     // Earlier versions counted adverts per fighter only.
     if (saveData.totalAdsWatched() == 0) {
         saveData.SetTotalAdsWatched(saveData.zorvakAdsWatched() + saveData.futureAdsWatched());
     }
+    if (!report.clean()) RepairDamagedProfile(stored, report);
 }
 
-void DataManager::StartNewProfile() {
-    saveData = GameSaveData();
-    saveData.InitData();
-    firstLaunch = true;
-}
-
-void DataManager::ReplaceDamagedProfile(const std::string& text, const std::string& problem) {
+std::filesystem::path DataManager::KeepDamagedProfile(const std::string& text, std::string& error) {
+    // What the player had stays readable, and the last good copy of the preferences stays too.
+    engine::PlayerPrefs::KeepBackupUntilNextLoad();
     std::filesystem::path kept;
     for (int n = 1; n <= engine::DataDirectory::kMaxAsideNumber; ++n) {
         const std::filesystem::path candidate =
@@ -79,8 +101,43 @@ void DataManager::ReplaceDamagedProfile(const std::string& text, const std::stri
     }
     const engine::FileResult written = kept.empty() ? engine::FileResult{false, "no free name for it"}
                                                     : engine::DataDirectory::WriteAtomic(kept, text);
+    if (!written.ok) {
+        error = written.error;
+        return {};
+    }
+    return kept;
+}
+
+void DataManager::RepairDamagedProfile(const std::string& text, const ProfileReadReport& report) {
+    std::string error;
+    const std::filesystem::path kept = KeepDamagedProfile(text, error);
+    std::string problems;
+    for (const std::string& problem : report.problems) problems += (problems.empty() ? "" : "; ") + problem;
+    if (!kept.empty()) {
+        engine::Log::Errorf(
+            "the stored profile (preference {}) is damaged ({}); every other member was kept, the text as it "
+            "was is kept as {}",
+            kSaveKey, problems, kept.string());
+        SaveGameData();
+    } else {
+        engine::Log::Errorf(
+            "the stored profile (preference {}) is damaged ({}) and could not be kept ({}); every other member "
+            "was kept and replaces it at the next save",
+            kSaveKey, problems, error);
+    }
+}
+
+void DataManager::StartNewProfile() {
+    saveData = GameSaveData();
+    saveData.InitData();
+    firstLaunch = true;
+}
+
+void DataManager::ReplaceDamagedProfile(const std::string& text, const std::string& problem) {
+    std::string error;
+    const std::filesystem::path kept = KeepDamagedProfile(text, error);
     StartNewProfile();
-    if (written.ok) {
+    if (!kept.empty()) {
         engine::Log::Errorf(
             "the stored profile (preference {}) is damaged ({}); it was kept as {} and a new profile "
             "was started",
@@ -92,7 +149,7 @@ void DataManager::ReplaceDamagedProfile(const std::string& text, const std::stri
         engine::Log::Errorf(
             "the stored profile (preference {}) is damaged ({}) and could not be kept ({}); a new "
             "profile was started and replaces it at its first save",
-            kSaveKey, problem, written.error);
+            kSaveKey, problem, error);
     }
 }
 
@@ -110,31 +167,53 @@ void DataManager::SaveGameData() {
     engine::PlayerPrefs::Save();
 }
 
+namespace {
+
+// A balance after a change, brought into [0, int max]; a change that would leave the range is
+// reported (what was asked and what was kept), never stored as it would have come out.
+int ChangedBalance(const char* currency, int balance, long long change) {
+    const long long wanted = static_cast<long long>(balance) + change;
+    const int kept = GameSaveData::ClampBalance(wanted);
+    if (kept != wanted) {
+        engine::Log::Warningf("{}: {} {} {} would leave 0..{}; the balance is {}", currency, balance,
+                              change < 0 ? "-" : "+", change < 0 ? -change : change, std::numeric_limits<int>::max(), kept);
+    }
+    return kept;
+}
+
+}  // namespace
+
 void DataManager::AddZeni(int zeni) {
-    saveData.SetZeni(saveData.zeni() + zeni);
+    saveData.SetZeni(ChangedBalance("zeni", saveData.zeni(), zeni));
     SaveGameData();
 }
 
 void DataManager::SpendZeni(int zeni) {
-    saveData.SetZeni(saveData.zeni() - zeni);
+    saveData.SetZeni(ChangedBalance("zeni", saveData.zeni(), -static_cast<long long>(zeni)));
     SaveGameData();
 }
 
 void DataManager::AddDiamond(int diamond) {
-    saveData.SetDiamond(saveData.diamond() + diamond);
+    saveData.SetDiamond(ChangedBalance("diamond", saveData.diamond(), diamond));
     SaveGameData();
 }
 
 void DataManager::SpendDiamond(int diamond) {
-    saveData.SetDiamond(saveData.diamond() - diamond);
+    saveData.SetDiamond(ChangedBalance("diamond", saveData.diamond(), -static_cast<long long>(diamond)));
+    SaveGameData();
+}
+
+void DataManager::ExchangeDiamondsForZeni(int diamonds, int zeni) {
+    saveData.SetDiamond(ChangedBalance("diamond", saveData.diamond(), -static_cast<long long>(diamonds)));
+    saveData.SetZeni(ChangedBalance("zeni", saveData.zeni(), zeni));
     SaveGameData();
 }
 
 void DataManager::UnlockNewCharacter(CurrencyType type, int price, const std::string& name) {
     if (type == CurrencyType::ZENIE) {
-        saveData.SetZeni(saveData.zeni() - price);
+        saveData.SetZeni(ChangedBalance("zeni", saveData.zeni(), -static_cast<long long>(price)));
     } else if (type == CurrencyType::DIAMOND) {
-        saveData.SetDiamond(saveData.diamond() - price);
+        saveData.SetDiamond(ChangedBalance("diamond", saveData.diamond(), -static_cast<long long>(price)));
     }
     saveData.UnlockNewCharacter(name);
     SaveGameData();
@@ -142,14 +221,14 @@ void DataManager::UnlockNewCharacter(CurrencyType type, int price, const std::st
 
 void DataManager::UnlockNewCharacterZENIE(int price, const std::string& name) {
     AdvanceFighterUnlockQuest();
-    saveData.SetZeni(saveData.zeni() - price);
+    saveData.SetZeni(ChangedBalance("zeni", saveData.zeni(), -static_cast<long long>(price)));
     saveData.UnlockNewCharacter(name);
     SaveGameData();
 }
 
 void DataManager::UnlockNewCharacterDIAMOND(int price, const std::string& name) {
     AdvanceFighterUnlockQuest();
-    saveData.SetDiamond(saveData.diamond() - price);
+    saveData.SetDiamond(ChangedBalance("diamond", saveData.diamond(), -static_cast<long long>(price)));
     saveData.UnlockNewCharacter(name);
     SaveGameData();
 }

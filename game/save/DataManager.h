@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     static constexpr const char* kVibrateKey = "VibrateOn";
     // A profile that could not be read is kept in the data directory under this name.
     static constexpr const char* kDamagedProfileName = "SAVE_GAME_DATA.damaged";
+    // Shown once when saving starts failing (a full disk, a read-only data folder).
+    static constexpr const char* kCannotSaveMessage =
+        "Your progress cannot be saved: the data folder is full or read-only. Free some space or fix its permissions and it will be saved again.";
     static constexpr const char* kAdvertUnlockMessage = "You have unlocked a new warrior through view Ads!!";
 
     // The instance registered by Init, for code that runs outside the singleton lookup.
@@ -34,19 +38,29 @@ public:
 
     // Registers this object as dataManager (if none is), loads the profile, then runs callback.
     void Init(std::function<void()> callback);
+    // Tells the player that progress cannot be saved, once saving has started failing and no
+    // fight is on.
+    void Update() override;
     // Reads the stored profile, or starts a new one when there is none. A stored text that does
     // not parse is kept in the data directory and reported before the new profile replaces it.
+    // One that parses is read member by member: a damaged member is reported and takes its
+    // first-run value, every other is kept, the text as it was is kept in the data directory and
+    // the preferences' backup is left as the last good copy.
     void LoadSaveGameData();
     // Stores the profile and writes the preferences to disk at once.
     void SaveGameData();
 
     int zeni() const { return saveData.zeni(); }
     int diamond() const { return saveData.diamond(); }
-    // The amount is added or taken as it is (callers test the balance first); then saved.
+    // The amount is added or taken (callers test the balance first), the balance kept within
+    // [0, int max] (a change that would leave it is reported); then saved.
     void AddZeni(int zeni);
     void SpendZeni(int zeni);
     void AddDiamond(int diamond);
     void SpendDiamond(int diamond);
+    // The currency exchange: takes `diamonds` and adds `zeni` in one save, so it is never half
+    // kept; both balances stay within [0, int max] as above.
+    void ExchangeDiamondsForZeni(int diamonds, int zeni);
 
     // Pays price in zeni or diamonds (nothing for other types), adds the fighter, saves.
     void UnlockNewCharacter(CurrencyType type, int price, const std::string& name);
@@ -80,7 +94,13 @@ public:
     void SetVibrateOn(bool on);
 
 private:
+    bool tellCannotSave_ = false;  // saving started failing and the player has not been told
     void StartNewProfile();
     // Keeps the damaged text in the data directory, then starts and stores a new profile.
     void ReplaceDamagedProfile(const std::string& text, const std::string& problem);
+    // Keeps the damaged text, reports what was wrong and stores the profile as read.
+    void RepairDamagedProfile(const std::string& text, const ProfileReadReport& report);
+    // Writes the damaged text to the first free SAVE_GAME_DATA.damaged-<n> and keeps the
+    // preferences' backup for this run; empty with `error` set when it could not be written.
+    static std::filesystem::path KeepDamagedProfile(const std::string& text, std::string& error);
 };

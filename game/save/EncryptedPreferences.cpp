@@ -63,7 +63,7 @@ std::string NewSecret() {
 std::string LoadOrCreateSecret() {
     const std::filesystem::path path = engine::DataDirectory::Resolve(EncryptedPreferences::kSecretFileName);
     if (engine::DataDirectory::Exists(path)) {
-        const engine::FileReadResult read = engine::DataDirectory::ReadAll(path);
+        const engine::FileReadResult read = engine::DataDirectory::ReadAll(path, engine::DataDirectory::kSmallFileReadCap);
         const std::optional<std::string> bytes = read.ok ? FromHex(read.data) : std::nullopt;
         if (bytes && bytes->size() == EncryptedPreferences::kSecretBytes) return *bytes;
         const engine::MoveAsideResult aside = engine::DataDirectory::MoveAside(path, "damaged");

@@ -1,6 +1,12 @@
 #include "game/save/GameSaveData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/resources/JsonRead.h"
 #include "game/data/ConfigDataManager.h"
@@ -11,16 +17,178 @@ namespace {
 
 constexpr int kFreeSpinAgeYears = -1;  // a last free spin this long ago makes the first one free
 
-void ReadDate(const nlohmann::json& json, std::string_view key, DateTime& out) {
-    if (json.find(key) == json.end()) return;
-    std::string text;
-    engine::ReadField(json, key, text);
-    const std::optional<DateTime> date = DateTime::ParseIso8601(text);
-    if (!date) engine::json_detail::Fail(key, "\"" + text + "\" is not an ISO 8601 date and time");
-    out = *date;
-}
-
 }  // namespace
+
+// Reads one stored profile, collecting what it had to change.
+class ProfileReader {
+public:
+    ProfileReader(const nlohmann::json& json, ProfileReadReport& report) : json_(json), report_(report) {}
+
+    void Read(GameSaveData& out) {
+        Int("codeVersion", out.codeVersion_, std::numeric_limits<int>::min());
+        Owned(out);
+        report_.zeniRead = Balance("zeni", out.zeni_);
+        report_.diamondRead = Balance("diamond", out.diamond_);
+        Count("dayLogin", out.dayLogin_);
+        Count("playedDay_", out.playedDay_);
+        Count("playedDay", out.playedDay_);
+        Count("ratingCounter", out.ratingCounter_);
+        Count("rewardVideoView", out.rewardVideoView_);
+        Bool("doubleDailyTaskReward", out.doubleDailyTaskReward_);
+        Bool("refreshDailyTaskReward", out.refreshDailyTaskReward_);
+        Count("zorvakAdsWatched", out.zorvakAdsWatched_);
+        Count("futureAdsWatched", out.futureAdsWatched_);
+        Count("zorvak3AdsWatched", out.zorvak3AdsWatched_);
+        Count("blueTarnisAdsWatched", out.blueTarnisAdsWatched_);
+        Count("totalAdsWatched", out.totalAdsWatched_);
+        Count("boostPower", out.boostPower_);
+        Count("boostHp", out.boostHp_);
+        Count("boostKi", out.boostKi_);
+        Tasks(out);
+        int difficult = static_cast<int>(out.gameDifficult_);
+        if (Int("gameDifficult", difficult, 0, kGameDifficultCount - 1)) out.gameDifficult_ = static_cast<GameDifficult>(difficult);
+        Count("lastHeroChoose", out.lastHeroChoose_);
+        Date("lastLogin", out.lastLogin_);
+        Date("lastFreeCasino", out.lastFreeCasino_);
+    }
+
+private:
+    void Problem(std::string_view member, std::string_view what) {
+        report_.problems.push_back(std::string(member) + ": " + std::string(what));
+    }
+
+    const nlohmann::json* Find(std::string_view member) const {
+        const auto it = json_.find(member);
+        return it == json_.end() ? nullptr : &*it;
+    }
+
+    // A whole number of any size, or nothing when the value is not one.
+    static std::optional<long long> Whole(const nlohmann::json& value) {
+        if (value.is_number_unsigned()) {
+            const auto n = value.get<std::uint64_t>();
+            return n > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())
+                       ? std::numeric_limits<long long>::max()
+                       : static_cast<long long>(n);
+        }
+        if (value.is_number_integer()) return value.get<std::int64_t>();
+        return std::nullopt;
+    }
+
+    // Takes an int within [low, high]; anything else is reported and leaves `out` as it was.
+    bool Int(std::string_view member, int& out, int low, int high = std::numeric_limits<int>::max()) {
+        const nlohmann::json* value = Find(member);
+        if (!value) return false;
+        const std::optional<long long> n = Whole(*value);
+        if (!n) {
+            Problem(member, "expected a whole number, found " + engine::json_detail::KindName(*value) + "; read as " +
+                                std::to_string(out));
+            return false;
+        }
+        if (*n < low || *n > high) {
+            Problem(member, fmt::format("{} is outside {}..{}; read as {}", value->dump(), low, high, out));
+            return false;
+        }
+        out = static_cast<int>(*n);
+        return true;
+    }
+
+    void Count(std::string_view member, int& out) { Int(member, out, 0); }
+
+    // A balance is brought into range rather than dropped; false when there was none to take.
+    bool Balance(std::string_view member, int& out) {
+        const nlohmann::json* value = Find(member);
+        if (!value) return false;
+        const std::optional<long long> n = Whole(*value);
+        if (!n) {
+            Problem(member, "expected a whole number, found " + engine::json_detail::KindName(*value) +
+                                "; the checked balance is kept");
+            return false;
+        }
+        out = GameSaveData::ClampBalance(*n);
+        if (out != *n) Problem(member, fmt::format("{} is outside 0..{}; read as {}", value->dump(), std::numeric_limits<int>::max(), out));
+        return true;
+    }
+
+    void Bool(std::string_view member, bool& out) {
+        const nlohmann::json* value = Find(member);
+        if (!value) return;
+        if (!value->is_boolean()) {
+            Problem(member, "expected true or false, found " + engine::json_detail::KindName(*value) + "; read as " +
+                                (out ? "true" : "false"));
+            return;
+        }
+        out = value->get<bool>();
+    }
+
+    void Date(std::string_view member, DateTime& out) {
+        const nlohmann::json* value = Find(member);
+        if (!value) return;
+        const std::optional<DateTime> date =
+            value->is_string() ? DateTime::ParseIso8601(value->get<std::string>()) : std::nullopt;
+        if (!date) {
+            Problem(member, (value->is_string() ? "\"" + value->get<std::string>() + "\" is not an ISO 8601 date and time"
+                                                : "expected a date, found " + engine::json_detail::KindName(*value)) +
+                                "; read as " + out.ToIso8601());
+            return;
+        }
+        out = *date;
+    }
+
+    // The owned fighters matter most: a list that is not one takes the first-run fighters, an entry
+    // that is not a name is dropped alone.
+    void Owned(GameSaveData& out) {
+        const nlohmann::json* value = Find("unlockCharacter");
+        if (!value) return;
+        if (!value->is_array()) {
+            GameSaveData fresh;
+            fresh.InitData();
+            out.unlockCharacter_ = fresh.unlockCharacter_;
+            Problem("unlockCharacter", "expected a list of names, found " + engine::json_detail::KindName(*value) +
+                                           "; read as the fighters every player owns");
+            return;
+        }
+        out.unlockCharacter_.clear();
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            const nlohmann::json& name = (*value)[i];
+            if (name.is_string()) {
+                out.unlockCharacter_.push_back(name.get<std::string>());
+            } else {
+                Problem(fmt::format("unlockCharacter[{}]", i),
+                        "expected a name, found " + engine::json_detail::KindName(name) + "; dropped");
+            }
+        }
+    }
+
+    void Tasks(GameSaveData& out) {
+        const nlohmann::json* value = Find("dailyTask");
+        if (!value) return;
+        if (!value->is_object()) {
+            Problem("dailyTask", "expected an object, found " + engine::json_detail::KindName(*value) + "; read as none");
+            return;
+        }
+        for (auto it = value->begin(); it != value->end(); ++it) {
+            const std::string& key = it.key();
+            int id = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (error != std::errc() || end != key.data() + key.size()) {
+                Problem("dailyTask", "\"" + key + "\" is not a task id; dropped");
+                continue;
+            }
+            try {
+                DailyTaskData task = it->get<DailyTaskData>();
+                if (task.number < 0) throw engine::JsonFieldError("number: " + std::to_string(task.number) + " is below 0");
+                out.dailyTask_[id] = task;
+            } catch (const engine::JsonFieldError& e) {
+                Problem("dailyTask." + key, std::string(e.what()) + "; dropped");
+            } catch (const nlohmann::json::exception& e) {
+                Problem("dailyTask." + key, std::string(e.what()) + "; dropped");
+            }
+        }
+    }
+
+    const nlohmann::json& json_;
+    ProfileReadReport& report_;
+};
 
 GameSaveData::GameSaveData() : lastFreeCasino_(DateTimeHelper::GetTimeNow().AddYears(kFreeSpinAgeYears)) {}
 
@@ -49,16 +217,25 @@ void GameSaveData::WriteCurrencyMirror() {
     SetDiamond(diamond_);
 }
 
-int GameSaveData::zeni() const { return EncryptedPreferences::GetInt(kZeniMirrorKey, 0); }
+void GameSaveData::WriteCurrencyMirror(const ProfileReadReport& read) {
+    SetZeni(read.zeniRead ? zeni_ : zeni());
+    SetDiamond(read.diamondRead ? diamond_ : diamond());
+}
+
+// The mirror only ever holds what SetZeni wrote, so it is in range unless written by hand with
+// a matching check; it is clamped all the same.
+int GameSaveData::zeni() const { return ClampBalance(EncryptedPreferences::GetInt(kZeniMirrorKey, 0)); }
 
 void GameSaveData::SetZeni(int v) {
+    v = ClampBalance(v);
     zeni_ = v;
     EncryptedPreferences::SetInt(kZeniMirrorKey, v);
 }
 
-int GameSaveData::diamond() const { return EncryptedPreferences::GetInt(kDiamondMirrorKey, 0); }
+int GameSaveData::diamond() const { return ClampBalance(EncryptedPreferences::GetInt(kDiamondMirrorKey, 0)); }
 
 void GameSaveData::SetDiamond(int v) {
+    v = ClampBalance(v);
     diamond_ = v;
     EncryptedPreferences::SetInt(kDiamondMirrorKey, v);
 }
@@ -98,52 +275,22 @@ void from_json(const nlohmann::json& json, GameSaveData& data) {
     if (!json.is_object()) {
         throw engine::JsonFieldError("expected a JSON object, found " + engine::json_detail::KindName(json));
     }
-    GameSaveData read;
-    engine::ReadOptionalField(json, "codeVersion", read.codeVersion_);
-    engine::ReadOptionalField(json, "unlockCharacter", read.unlockCharacter_);
-    engine::ReadOptionalField(json, "zeni", read.zeni_);
-    engine::ReadOptionalField(json, "diamond", read.diamond_);
-    engine::ReadOptionalField(json, "dayLogin", read.dayLogin_);
-    engine::ReadOptionalField(json, "playedDay_", read.playedDay_);
-    engine::ReadOptionalField(json, "playedDay", read.playedDay_);
-    engine::ReadOptionalField(json, "ratingCounter", read.ratingCounter_);
-    engine::ReadOptionalField(json, "rewardVideoView", read.rewardVideoView_);
-    engine::ReadOptionalField(json, "doubleDailyTaskReward", read.doubleDailyTaskReward_);
-    engine::ReadOptionalField(json, "refreshDailyTaskReward", read.refreshDailyTaskReward_);
-    engine::ReadOptionalField(json, "zorvakAdsWatched", read.zorvakAdsWatched_);
-    engine::ReadOptionalField(json, "futureAdsWatched", read.futureAdsWatched_);
-    engine::ReadOptionalField(json, "zorvak3AdsWatched", read.zorvak3AdsWatched_);
-    engine::ReadOptionalField(json, "blueTarnisAdsWatched", read.blueTarnisAdsWatched_);
-    engine::ReadOptionalField(json, "totalAdsWatched", read.totalAdsWatched_);
-    engine::ReadOptionalField(json, "boostPower", read.boostPower_);
-    engine::ReadOptionalField(json, "boostHp", read.boostHp_);
-    engine::ReadOptionalField(json, "boostKi", read.boostKi_);
-    if (const auto tasks = json.find("dailyTask"); tasks != json.end()) {
-        if (!tasks->is_object())
-            engine::json_detail::Fail("dailyTask",
-                                      "expected an object, found " + engine::json_detail::KindName(*tasks));
-        for (auto it = tasks->begin(); it != tasks->end(); ++it) {
-            const std::string& key = it.key();
-            int id = 0;
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-            if (error != std::errc() || end != key.data() + key.size()) {
-                engine::json_detail::Fail("dailyTask", "\"" + key + "\" is not a task id");
-            }
-            try {
-                read.dailyTask_[id] = it->get<DailyTaskData>();
-            } catch (const engine::JsonFieldError& e) {
-                throw engine::JsonFieldError("dailyTask." + key + "." + e.what());
-            }
-        }
-    }
-    int difficult = static_cast<int>(read.gameDifficult_);
-    engine::ReadOptionalField(json, "gameDifficult", difficult);
-    if (difficult < 0 || difficult >= kGameDifficultCount) {
-        engine::json_detail::Fail("gameDifficult", std::to_string(difficult) + " is not a difficulty (0..3)");
-    }
-    read.gameDifficult_ = static_cast<GameDifficult>(difficult);
-    engine::ReadOptionalField(json, "lastHeroChoose", read.lastHeroChoose_);
-    ReadDate(json, "lastLogin", read.lastLogin_);
-    ReadDate(json, "lastFreeCasino", read.lastFreeCasino_);
+    ProfileReadReport report;
+    GameSaveData read = GameSaveData::FromStored(json, report);
+    if (!report.clean()) throw engine::JsonFieldError(report.problems.front());
     data = std::move(read);
+}
+
+GameSaveData GameSaveData::FromStored(const nlohmann::json& json, ProfileReadReport& report) {
+    GameSaveData read;
+    if (!json.is_object()) {
+        report.problems.push_back("expected a JSON object, found " + engine::json_detail::KindName(json));
+        return read;
+    }
+    ProfileReader(json, report).Read(read);
+    return read;
+}
+
+int GameSaveData::ClampBalance(long long balance) {
+    return static_cast<int>(std::clamp<long long>(balance, 0, std::numeric_limits<int>::max()));
 }

@@ -11,6 +11,16 @@
 #include "game/core/DateTime.h"
 #include "game/data/GameDifficult.h"
 
+// What reading a stored profile had to change: every member that could not be taken as it stood
+// (it took its first-run value, or for a balance the checked copy's) and every balance brought
+// into [0, int max]. A profile read with no problem loaded cleanly.
+struct ProfileReadReport {
+    std::vector<std::string> problems;  // "member: what was wrong; what was taken instead"
+    bool zeniRead = false;              // the member held a whole number (brought into range if need be)
+    bool diamondRead = false;
+    bool clean() const { return problems.empty(); }
+};
+
 // The player profile: currencies, owned fighters, last choices, advert and daily counters,
 // boosters armed for the coming fight and a few dates. Stored as one JSON document whose members
 // are named like the properties. The currencies read through the tamper-evident mirror
@@ -29,8 +39,21 @@ public:
     void InitData();
     // Appends to the owned list; no duplicate check, no save.
     void UnlockNewCharacter(const std::string& name);
-    // Writes the currency fields into the mirror, as loading a stored profile does.
+    // Writes the currency fields into the mirror.
     void WriteCurrencyMirror();
+    // What loading a stored profile does with the mirror: a balance the profile held is written
+    // into it; one it lacked (or held as something else) keeps the mirror's checked value, 0 when
+    // that fails its check.
+    void WriteCurrencyMirror(const ProfileReadReport& read);
+
+    // Reads a stored profile member by member: a member that is missing keeps its default, one of
+    // the wrong type or out of range is reported in `report` and takes its first-run value, every
+    // other member is kept. An owned-fighter entry that is not a name is dropped on its own, and so
+    // is a daily task entry that cannot be read. Balances are brought into [0, int max]. The
+    // currency mirror is not touched. `json` must be an object.
+    static GameSaveData FromStored(const nlohmann::json& json, ProfileReadReport& report);
+    // Brings a balance into [0, int max].
+    static int ClampBalance(long long balance);
 
     int codeVersion() const { return codeVersion_; }
     void SetCodeVersion(int v) { codeVersion_ = v; }
@@ -89,6 +112,7 @@ public:
 private:
     friend void to_json(nlohmann::json& json, const GameSaveData& data);
     friend void from_json(const nlohmann::json& json, GameSaveData& data);
+    friend class ProfileReader;
 
     int codeVersion_ = 0;
     std::vector<std::string> unlockCharacter_;
@@ -117,7 +141,7 @@ private:
 // One member per property (and "playedDay_"), dates as ISO 8601 text, the difficulty as its
 // number, dailyTask as an object keyed by the task id's decimal text.
 void to_json(nlohmann::json& json, const GameSaveData& data);
-// Starts from the constructor's defaults and takes every member present; members of later or
-// earlier versions that are absent keep their defaults, unknown ones are ignored. A member of the
-// wrong type throws engine::JsonFieldError naming it. The currency mirror is not touched.
+// Strict: reads as FromStored does, but the first member that could not be taken as it stood
+// throws engine::JsonFieldError naming it. Members that are absent keep their defaults, unknown
+// ones are ignored. The currency mirror is not touched.
 void from_json(const nlohmann::json& json, GameSaveData& data);

@@ -88,9 +88,9 @@ std::uint64_t ReplayFile::ContentChecksum(const std::filesystem::path& contentRo
     std::uint64_t hash = kFnvOffset;
     for (const std::filesystem::path& file : files) {
         MixBytes(hash, std::filesystem::relative(file, contentRoot, ec).generic_string());
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        MixBytes(hash, bytes);
+        // A file that cannot be read (or is over the cap) counts as empty, wherever the folder is.
+        const engine::FileReadResult read = engine::DataDirectory::ReadAll(file);
+        MixBytes(hash, read.ok ? read.data : std::string());
     }
     return hash;
 }
@@ -212,7 +212,7 @@ ReplayWrite ReplayFile::Write(const std::filesystem::path& file, const Replay& r
 }
 
 ReplayParse ReplayFile::Read(const std::filesystem::path& file) {
-    const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(file));
+    const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(file), engine::DataDirectory::kReplayReadCap);
     if (!text.ok) {
         ReplayParse result;
         result.unreadable = true;

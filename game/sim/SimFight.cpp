@@ -18,6 +18,7 @@
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"
+#include "game/core/StartFailure.h"
 
 namespace content {
 namespace {
@@ -197,7 +198,8 @@ SimFightResult SimFight::Finish() {
     Detach();
     if (!result_.error.empty()) return result_;
     if (startFrame_ < 0) {
-        result_.error = "the fight never started (see the log for the match set-up)";
+        result_.error = StartFailure::failed() ? "the game cannot start: " + StartFailure::message()
+                                               : "the fight never started (see the log for the match set-up)";
         return result_;
     }
     if (!result_.decided) result_.playerWon = result_.playerHP > result_.npcHP;

@@ -1,5 +1,6 @@
 #include "game/ui/ViewManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -27,7 +28,7 @@ constexpr int kNoDailyRewardYet = -1;
 // Never equals a "MM/dd/yyyy" date, so the first visit counts as a broken login streak.
 constexpr const char* kNoLastDay = "10101010";
 
-void Increment(const char* key) { engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1); }
+void Increment(const char* key) { engine::PlayerPrefs::AddToInt(key, 1); }
 
 int Read(const char* key) { return engine::PlayerPrefs::GetInt(key, 0); }
 
@@ -203,6 +204,10 @@ void ViewManager::ISGAMESTART() {
     PlayerPrefs::SetInt("INDEXDIALYWARD", kNoDailyRewardYet);
     PlayerPrefs::SetString("LASTDAY", kNoLastDay);
     PlayerPrefs::SetInt(kFirstRunKey, 0);
+}
+
+int ViewManager::LoginLadderIndex(int whenNone) {
+    return std::clamp(engine::PlayerPrefs::GetInt("INDEXDIALYWARD", whenNone), kNoDailyRewardYet, kMaxLoginLadderIndex);
 }
 
 void ViewManager::SetQUESTS_0() { Increment(QUESTS_0); }

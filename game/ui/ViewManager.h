@@ -106,8 +106,14 @@ public:
     void MoveViewToStandByViewsArea(View& view);
     void MoveViewToCamera(View& view);
 
-    // The first-run values of the preference counters, written once per installation.
+    // The first-run values of the preference counters, written once per installation. The
+    // counters never wrap round past int max.
     static void ISGAMESTART();
+    // The login ladder's newest day reached ("INDEXDIALYWARD"; `whenNone` when absent), read
+    // within [-1, kMaxLoginLadderIndex]: the days up to it are walked, and a number edited by
+    // hand must not make that walk endless.
+    static constexpr int kMaxLoginLadderIndex = 10'000;
+    static int LoginLadderIndex(int whenNone = -1);
     static void SetQUESTS_0();
     static void SetQUESTS_1();
     static void SetQUESTS_2();

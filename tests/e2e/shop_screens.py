@@ -31,7 +31,7 @@ SCREENS = {
     'shop_locked': [((130, 50), QUIET), ((1040, 640), GREEN), ((432, 248), GOLD)],
     'shop_bought': [((130, 50), QUIET), ((414, 180), GOLD), ((956, 36), GOLD)],
     'unlock_dialog': [((640, 528), GREEN), ((556, 316), GOLD), ((880, 528), QUIET)],
-    'exchange': [((130, 50), QUIET), ((430, 570), GREEN), ((850, 570), GREEN), ((500, 176), GOLD)],
+    'exchange': [((130, 50), QUIET), ((430, 570), GREEN), ((850, 570), GREEN), ((500, 173), GOLD)],
     'exchange_bought': [((570, 320), GOLD), ((640, 475), BLUE)],
     'exchange_short': [((640, 495), BLUE)],
     'boosters': [((130, 50), QUIET), ((260, 565), GREEN), ((640, 565), GREEN), ((780, 176), GOLD)],

@@ -22,11 +22,10 @@ shots="$build_dir/screenshots"
 mkdir -p "$shots"
 rm -f "$shots"/story_{map,dialog,fight}.png
 
-# story_map.script: the story opens at frame 60, the level is tapped at 105, FIGHT at 135.
+# story_map.script takes its pictures itself, once each screen is up.
+sed "s|@SHOTS@|$work|g" "$source_dir/tests/e2e/story_map.script" >"$work/story_map.script"
 xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work" --seed 7 \
-    --script "$source_dir/tests/e2e/story_map.script" --frames 400 \
-    --screenshot "100=$work/map.png" --screenshot "125=$work/dialog.png" --screenshot "380=$work/fight.png" \
-    >"$work/out.txt" 2>&1 || {
+    --script "$work/story_map.script" --frames 2000 >"$work/out.txt" 2>&1 || {
     echo "FAIL: the windowed story run exited with $?" >&2
     tail -n 20 "$work/out.txt" >&2
     exit 1

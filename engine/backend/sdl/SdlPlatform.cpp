@@ -312,6 +312,15 @@ bool SdlPlatform::ReadFrame(RgbaImage& out, std::string& error) {
     return drawer_->ReadPixels(out, error);
 }
 
+bool SdlPlatform::RequestScreenshot(const std::string& path, std::string& error) {
+    if (path.empty()) {
+        error = "a screenshot needs a file name";
+        return false;
+    }
+    options_.screenshots.push_back({Time::frameCount(), path});
+    return true;
+}
+
 void SdlPlatform::TakeScreenshots() {
     for (const ScreenshotRequest& shot : options_.screenshots) {
         if (shot.frame != Time::frameCount()) continue;

@@ -43,6 +43,7 @@ public:
     void Install(World& world) override;
     void Close() override;
     bool headless() const override { return false; }
+    bool RequestScreenshot(const std::string& path, std::string& error) override;
 
     /// Handles pending window and device events (what the PlatformEvents hook does).
     void PumpEvents();

@@ -15,6 +15,7 @@
 #include "game/content/boot/GlobalGuiPrefab.h"
 #include "game/content/boot/MenuCanvasPrefab.h"
 #include "game/content/boot/SoundBankLoader.h"
+#include "game/content/boot/StartFailureScreen.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/content/boot/ViewPrefabs.h"
 #include "game/content/menus/MenuPrefabs.h"
@@ -23,6 +24,7 @@
 #include "game/save/DataManager.h"
 #include "game/core/DontDestroyOnLoad.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/StartFailure.h"
 #include "game/core/init.h"
 #include "game/match/GameManager.h"
 #include "game/menus/MenuFocus.h"
@@ -41,6 +43,9 @@ void AddPersistentManager(engine::Scene& scene, const std::string& name) {
 }  // namespace
 
 void BootScenes::Install(engine::World& world) {
+    // Each boot starts with no failure; one reported from now on is shown on screen.
+    StartFailure::Reset();
+    StartFailureScreen::Install();
     ViewPrefabs::Register();
     DialogPrefabs::Register();
     MenuPrefabs::Register();

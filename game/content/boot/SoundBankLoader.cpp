@@ -1,10 +1,15 @@
 #include "game/content/boot/SoundBankLoader.h"
 
 #include <chrono>
+#include <exception>
+#include <span>
+#include <string>
 #include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -27,13 +32,41 @@ double MillisecondsSince(Clock::time_point start) {
 
 }  // namespace
 
+SoundBankLoader::BuildFunction& SoundBankLoader::Builder() {
+    static BuildFunction builder;
+    return builder;
+}
+
+void SoundBankLoader::SetBuildForTests(BuildFunction build) { Builder() = std::move(build); }
+
 std::shared_ptr<const SoundBankLoader::Made> SoundBankLoader::Make(const std::filesystem::path& soundDir, Stage stage) {
     static constexpr const char* kMenuFiles[] = {"menu.json"};
     static constexpr const char* kRestFiles[] = {"fighter.json", "music.json"};
+    const std::span<const char* const> files = stage == kMenuStage ? std::span<const char* const>(kMenuFiles)
+                                                                   : std::span<const char* const>(kRestFiles);
     const Clock::time_point start = Clock::now();
-    auto made = std::make_shared<Made>(
-        Made{stage == kMenuStage ? sound::SoundBank::Build(soundDir, kMenuFiles) : sound::SoundBank::Build(soundDir, kRestFiles)});
+    const BuildFunction& build = Builder();
+    auto made = std::make_shared<Made>(Made{build ? build(soundDir, files) : sound::SoundBank::Build(soundDir, files)});
     made->milliseconds = MillisecondsSince(start);
+    return made;
+}
+
+std::shared_ptr<const SoundBankLoader::Made> SoundBankLoader::Take(Stage stage) {
+    try {
+        return pending_[stage].get();
+    } catch (const std::exception& e) {
+        return Failed(stage, e.what());
+    } catch (...) {
+        return Failed(stage, "an unknown error");
+    }
+}
+
+std::shared_ptr<const SoundBankLoader::Made> SoundBankLoader::Failed(Stage stage, const std::string& what) {
+    auto made = std::make_shared<Made>();
+    made->build.errors.push_back(fmt::format("sound bank: making the {} failed ({}); the game goes on without them",
+                                             stage == kMenuStage ? "menu sounds" : "fighters' sounds and the music", what));
+    engine::Log::Error(made->build.errors.back());
+    failed_ = true;
     return made;
 }
 
@@ -69,14 +102,29 @@ void SoundBankLoader::Awake() {
     pending_[kMenuStage] = menu->get_future();
     try {
         pending_[kRestStage] = std::async(std::launch::async, [dir = soundDir_, menu] {
-            menu->set_value(Make(dir, kMenuStage));
+            // A failure reaches whoever waits: the menu stage's waiter through its promise, the
+            // rest's through this future.
+            try {
+                menu->set_value(Make(dir, kMenuStage));
+            } catch (...) {
+                menu->set_exception(std::current_exception());
+                throw;
+            }
             return Make(dir, kRestStage);
         });
     } catch (const std::system_error& e) {
         engine::Log::Warningf("the sound bank is made before the boot goes on: no worker thread ({})", e.what());
         pending_[kMenuStage] = {};
-        HandOut(kMenuStage, Make(soundDir_, kMenuStage), 0.0, false);
-        HandOut(kRestStage, Make(soundDir_, kRestStage), 0.0, false);
+        for (const Stage stage : {kMenuStage, kRestStage}) {
+            std::promise<std::shared_ptr<const Made>> made;
+            try {
+                made.set_value(Make(soundDir_, stage));
+            } catch (...) {
+                made.set_exception(std::current_exception());
+            }
+            pending_[stage] = made.get_future();
+            HandOut(stage, Take(stage), 0.0, false);
+        }
     }
 }
 
@@ -95,7 +143,7 @@ void SoundBankLoader::Update() {
     for (const Stage stage : {kMenuStage, kRestStage}) {
         std::future<std::shared_ptr<const Made>>& pending = pending_[stage];
         if (!handedOut_[stage] && pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            HandOut(stage, pending.get(), 0.0, false);
+            HandOut(stage, Take(stage), 0.0, false);
         }
     }
 }
@@ -108,7 +156,7 @@ void SoundBankLoader::Finish() {
 void SoundBankLoader::FinishStage(Stage stage) {
     if (handedOut_[stage] || !pending_[stage].valid()) return;
     const Clock::time_point start = Clock::now();
-    const std::shared_ptr<const Made> made = pending_[stage].get();
+    const std::shared_ptr<const Made> made = Take(stage);
     HandOut(stage, made, MillisecondsSince(start), false);
 }
 
@@ -117,13 +165,13 @@ void SoundBankLoader::OnDestroy() {
     // A game that ends before the bank is done still keeps it for the next boot of the run.
     std::shared_ptr<const Made> made[kStageCount] = {handedOut_[kMenuStage], handedOut_[kRestStage]};
     for (int stage = 0; stage < kStageCount; ++stage) {
-        if (!made[stage] && pending_[stage].valid()) made[stage] = pending_[stage].get();
+        if (!made[stage] && pending_[stage].valid()) made[stage] = Take(static_cast<Stage>(stage));
     }
     if (made[kMenuStage] && made[kRestStage]) Keep(made[kMenuStage], made[kRestStage]);
 }
 
 void SoundBankLoader::Keep(const std::shared_ptr<const Made>& menu, const std::shared_ptr<const Made>& rest) const {
-    if (stamps_.empty()) return;
+    if (stamps_.empty() || failed_) return;  // a bank that failed is made again by the next boot
     Kept& kept = KeptBank();
     if (kept.menu == menu && kept.rest == rest) return;
     kept = Kept{soundDir_, stamps_, menu, rest};

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
 #include <future>
 #include <memory>
 #include <vector>
@@ -32,7 +35,14 @@ public:
     void OnDestroy() override;
 
     // Waits for the whole bank if it is still being made and hands it out; later calls do nothing.
+    // A stage whose making failed is reported as an error and handed out empty (the game plays
+    // without those sounds); it never leaves anyone waiting.
     void Finish();
+
+    using BuildFunction =
+        std::function<sound::SoundBankBuild(const std::filesystem::path&, std::span<const char* const>)>;
+    // Makes each stage with `build` instead of SoundBank::Build (nullptr: SoundBank::Build again).
+    static void SetBuildForTests(BuildFunction build);
 
 private:
     struct Made {
@@ -53,7 +63,11 @@ private:
     };
     enum Stage { kMenuStage, kRestStage, kStageCount };
 
+    static BuildFunction& Builder();
     static std::shared_ptr<const Made> Make(const std::filesystem::path& soundDir, Stage stage);
+    // The stage's bank once made; the failure reported and an empty bank when making it threw.
+    std::shared_ptr<const Made> Take(Stage stage);
+    std::shared_ptr<const Made> Failed(Stage stage, const std::string& what);
     // Stamps of the bank's files; empty when one cannot be read (such a bank is not kept).
     static std::vector<FileStamp> Stamps(const std::filesystem::path& soundDir);
     // The bank this run made last, held on the main thread.
@@ -70,6 +84,7 @@ private:
     std::filesystem::path soundDir_;
     std::vector<FileStamp> stamps_;
     std::uint64_t sceneListener_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "game/content/economy/ExchangePrefabs.h"
 #include "game/content/economy/ShopPrefabs.h"
 #include "game/data/DialogIndex.h"
+#include "game/economy/EconomyMenuHooks.h"
 #include "game/ui/DialogManager.h"
 #include "game/data/ViewIndex.h"
 #include "game/ui/ViewManager.h"
@@ -23,6 +24,7 @@ constexpr int kLastDialogIndex = static_cast<int>(DialogIndex::DialyRewardDialog
 void EconomyContent::Register() {
     ShopPrefabs::Register();
     ExchangePrefabs::Register();
+    EconomyMenuHooks::Install();
 }
 
 void EconomyContent::RegisterScriptCommands(engine::ScriptedInputSource& script) {

@@ -19,7 +19,9 @@
 #include "game/economy/DialyRewardLadder.h"
 #include "game/economy/GiftOnlineController.h"
 #include "game/economy/GiftOnlineManager.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/economy/NoelGiftDialog.h"
+#include "game/ui/ModalPanel.h"
 #include "game/economy/NoelGiftManager.h"
 #include "game/economy/QuestBook.h"
 #include "game/economy/RatingDialog.h"
@@ -141,6 +143,16 @@ std::unique_ptr<GameObject> BuildDailyLogin() {
     return root;
 }
 
+// The name players see of the fighter the special gift brings.
+std::string GiftFighterName() {
+    if (const auto& fighters = ConfigDataManager::configFighter) {
+        for (const ConfigFighterRecord& row : fighters->records) {
+            if (row.name == NoelGiftManager::sNoelGiftFighter) return row.DisplayName();
+        }
+    }
+    return NoelGiftManager::sNoelGiftFighter;
+}
+
 std::unique_ptr<GameObject> BuildNoelGift() {
     GiftUiParts::Frame frame;
     auto root = GiftUiParts::DialogFrame("NoelGiftDialog", "SPECIAL GIFT", {700.0f, 400.0f}, frame);
@@ -151,7 +163,7 @@ std::unique_ptr<GameObject> BuildNoelGift() {
     UiBuild::Fill(UiBuild::Centered(box, "Ribbon", {16.0f, 80.0f}, {0.0f, 0.0f}), GiftUiParts::kGold).SetRaycastTarget(false);
     UiBuild::Fill(UiBuild::Centered(box, "RibbonAcross", {90.0f, 14.0f}, {0.0f, 0.0f}), GiftUiParts::kGold)
         .SetRaycastTarget(false);
-    UiBuild::Label(content, "msg", "A special fighter, " + NoelGiftManager::sNoelGiftFighter + ", is on the way.",
+    UiBuild::Label(content, "msg", "A special fighter, " + GiftFighterName() + ", is on the way.",
                    UiBuild::kBodySize, {640.0f, 36.0f}, {0.0f, -20.0f});
     engine::Text& cooldown = UiBuild::Label(content, "CooldownText", "Cooldown: 24:00:00", UiBuild::kHeadingSize,
                                             {640.0f, 44.0f}, {0.0f, -70.0f}, GiftUiParts::kGold);
@@ -160,9 +172,13 @@ std::unique_ptr<GameObject> BuildNoelGift() {
     dialog->OKButton = &GiftUiParts::SizedButton(content, "OKButton", "OK", {200.0f, 60.0f}, {0.0f, -140.0f},
                                                  UiBuild::kButtonQuiet, CallOn(dialog, &NoelGiftDialog::OnOK))
                             .gameObject();
-    dialog->ClaimButton = &GiftUiParts::SizedButton(content, "ClaimButton", "CLAIM", {200.0f, 60.0f}, {0.0f, -140.0f},
-                                                    GiftUiParts::kClaim, CallOn(dialog, &NoelGiftDialog::OnClaim))
-                               .gameObject();
+    engine::Button& claim = GiftUiParts::SizedButton(content, "ClaimButton", "CLAIM", {200.0f, 60.0f},
+                                                     {-115.0f, -140.0f}, GiftUiParts::kClaim,
+                                                     CallOn(dialog, &NoelGiftDialog::OnClaim));
+    // Shown with the claim: the way out that is not a claim (the back key presses it).
+    GiftUiParts::SizedButton(claim.gameObject(), "BtnClose", "LATER", {200.0f, 60.0f}, {230.0f, 0.0f},
+                             UiBuild::kButtonQuiet, CallOn(dialog, &NoelGiftDialog::OnOK));
+    dialog->ClaimButton = &claim.gameObject();
     return root;
 }
 
@@ -233,6 +249,7 @@ std::unique_ptr<GameObject> QuestDialogPrefabs::BuildGiftOnline() {
     controller->warningGift = &badge;
 
     GameObject& popup = UiBuild::Stretched(*root, "GiftOnlinePopup");
+    popup.AddComponent<ModalPanel>();
     UiBuild::Fill(popup, UiBuild::kDim);
     GameObject& panel = UiBuild::Panel(popup, "Content", {620.0f, 360.0f}, {0.0f, 0.0f});
     engine::Text& title = UiBuild::Label(panel, "Title", "ONLINE GIFT", UiBuild::kHeadingSize + 8, {560.0f, 60.0f},

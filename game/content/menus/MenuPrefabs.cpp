@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/boot/MenuCanvasPrefab.h"
 #include "game/content/boot/UiBuild.h"
+#include "game/content/economy/QuestDialogPrefabs.h"
 #include "game/content/menus/MenuLook.h"
 #include "game/menus/ArcadeView.h"
 #include "game/menus/CharacterItem.h"
@@ -36,6 +37,7 @@ using engine::GameObject;
 using engine::Text;
 
 constexpr glm::vec2 kMenuButton{250.0f, 72.0f};
+constexpr glm::vec2 kGiftAt{520.0f, 175.0f};  // the online gift, beside the title
 constexpr glm::vec2 kModeButton{300.0f, 86.0f};
 constexpr glm::vec2 kBigButton{300.0f, 84.0f};
 
@@ -94,6 +96,12 @@ std::unique_ptr<GameObject> BuildMenuView() {
     exit.SetBackButton(true);
     UiBuild::Label(*root, "Hint", "Arrows or d-pad to move  -  Enter or A to choose  -  Esc or B to go back",
                    18, {800.0f, 30.0f}, {120.0f, -310.0f}, UiBuild::kTextQuiet);
+    // The online gift: a box beside the title that fills with zeni while the game runs; its
+    // pop-up lies over the whole menu.
+    GameObject* gift = root->AddChild(QuestDialogPrefabs::BuildGiftOnline());
+    if (engine::Transform* box = gift->transform().Find("GiftButton")) {
+        static_cast<engine::RectTransform&>(*box).SetAnchoredPosition(kGiftAt);
+    }
     return root;
 }
 

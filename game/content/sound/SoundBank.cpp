@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -45,11 +47,20 @@ std::vector<SoundBankEntry> RenderAll(const std::vector<SoundDef>& defs) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
     std::vector<SoundBankEntry> clips(defs.size());
     std::atomic<std::size_t> next{0};
+    // The first failure of any thread stops the others and is thrown again on the calling thread.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
     auto work = [&] {
-        for (std::size_t i = next++; i < defs.size(); i = next++) {
-            const RenderedSound sound = Synthesizer::Render(defs[order[i]]);
-            clips[order[i]] = {sound.name, engine::AudioClip::FromFloat(sound.name, sound.samples, sound.channels, sound.sampleRate),
-                               sound.loop};
+        try {
+            for (std::size_t i = next++; i < defs.size(); i = next++) {
+                const RenderedSound sound = Synthesizer::Render(defs[order[i]]);
+                clips[order[i]] = {sound.name, engine::AudioClip::FromFloat(sound.name, sound.samples, sound.channels, sound.sampleRate),
+                                   sound.loop};
+            }
+        } catch (...) {
+            next = defs.size();
+            std::lock_guard lock(failureMutex);
+            if (!failure) failure = std::current_exception();
         }
     };
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -64,6 +75,7 @@ std::vector<SoundBankEntry> RenderAll(const std::vector<SoundDef>& defs) {
     }
     work();
     for (std::thread& t : threads) t.join();
+    if (failure) std::rethrow_exception(failure);
     return clips;
 }
 

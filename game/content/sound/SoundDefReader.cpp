@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/files/DataDirectory.h"
+
 namespace content::sound {
 namespace {
 
@@ -596,15 +598,13 @@ SoundFileRead SoundDefReader::ReadText(std::string_view text, const std::string&
 }
 
 SoundFileRead SoundDefReader::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const engine::FileReadResult read = engine::DataDirectory::ReadAll(std::filesystem::absolute(file));
+    if (!read.ok) {
         SoundFileRead result;
-        result.errors.push_back(file.string() + ": cannot be read");
+        result.errors.push_back(file.string() + ": cannot be read (" + read.error + ")");
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadText(text.str(), file.string(), file.stem().string());
+    return ReadText(read.data, file.string(), file.stem().string());
 }
 
 }  // namespace content::sound

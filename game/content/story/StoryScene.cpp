@@ -26,6 +26,7 @@
 #include "game/match/story/StoryLevels.h"
 #include "game/match/story/StoryList.h"
 #include "game/match/story/StoryMapNavigation.h"
+#include "game/ui/ModalPanel.h"
 
 namespace content {
 namespace {
@@ -284,6 +285,8 @@ std::unique_ptr<GameObject> FighterTile() {
 
 GameObject& FighterList(GameObject& root, StoryController& controller) {
     GameObject& panel = UiBuild::Stretched(root, "SelectCharacter");
+    // Over the map: the keyboard and controller focus moves among its tiles and buttons.
+    panel.AddComponent<ModalPanel>();
     UiBuild::Fill(panel, UiBuild::kBackdrop);
     LevelStoryController* list = panel.AddComponent<LevelStoryController>();
     engine::Text& title = UiBuild::Label(panel, "Title", "CHOOSE YOUR FIGHTER", UiBuild::kHeadingSize, {700.0f, 50.0f},
@@ -311,7 +314,8 @@ GameObject& FighterList(GameObject& root, StoryController& controller) {
     UiBuild::Label(side, "KICaption", "KI", UiBuild::kBodySize, {60.0f, 30.0f}, {40.0f, -154.0f}, UiBuild::kTextQuiet);
     list->KI = &UiBuild::Label(side, "KI", "0", UiBuild::kBodySize, {100.0f, 30.0f}, {110.0f, -154.0f});
     UiBuild::ButtonWithCaption(side, "BTN_MAP", "TO THE MAP", {0.0f, -220.0f}, UiBuild::kButton,
-                               Call(&controller, &StoryController::ShowStory));
+                               Call(&controller, &StoryController::ShowStory))
+        .SetBackButton(true);
     return panel;
 }
 

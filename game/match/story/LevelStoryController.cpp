@@ -120,7 +120,7 @@ void LevelStoryController::ShowStats(int slot) {
     const auto& table = ConfigDataManager::configFighter;
     if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return;
     const ConfigFighterRecord& row = table->records[static_cast<size_t>(slot)];
-    Write(Name_Ct, row.name);
+    Write(Name_Ct, row.DisplayName());
     const std::vector<std::string> forms = row.GetLevelData();
     if (forms.empty()) return;
     if (const auto base =

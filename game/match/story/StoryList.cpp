@@ -100,7 +100,7 @@ void StoryList::ShowOpponent(int slot) {
         return;
     }
     const ConfigFighterRecord& row = table->records[static_cast<size_t>(slot)];
-    Write(NameEnemy, row.name);
+    Write(NameEnemy, row.DisplayName());
     if (engine::Image* portrait = P1Image.Get()) {
         portrait->SetSprite(engine::Resources::Load<engine::Sprite>(fmt::format(GameConfig::INTRO_PATH, row.image)));
         portrait->SetPreserveAspect(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@ bool DialogOpen(const engine::Ref<DialogEnemyStory>& dialog) {
 void StoryMapNavigation::OnEnable() {
     focus_ = std::clamp(StoryLevels::CurrentLevel(), 0, StoryLevels::NewestLevel());
     heldDirection_ = 0;
+    shownFrame_ = static_cast<std::int64_t>(engine::Time::frameCount());
     PlaceRing();
 }
 
@@ -61,6 +63,8 @@ void StoryMapNavigation::PlaceRing() {
 }
 
 void StoryMapNavigation::Update() {
+    // The key that brought the map back (the fighter list's back key, say) was that screen's.
+    if (static_cast<std::int64_t>(engine::Time::frameCount()) == shownFrame_) return;
     const float x = engine::VirtualInput::GetAxis("Horizontal");
     const int direction = x > kStickThreshold ? 1 : (x < -kStickThreshold ? -1 : 0);
     if (direction != 0 && direction != heldDirection_) Step(direction);

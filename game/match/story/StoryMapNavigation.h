@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -37,4 +39,5 @@ private:
 
     int focus_ = 0;
     int heldDirection_ = 0;  // the stick's side last frame: a move needs a fresh push
+    std::int64_t shownFrame_ = -1;  // the frame the map was last shown in
 };

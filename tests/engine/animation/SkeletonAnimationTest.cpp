@@ -2,12 +2,14 @@
 // telling its listeners what happens, and drawn in the world pass at the object's transform.
 #include "engine/animation/SkeletonAnimation.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/animation/SkeletonLoader.h"
 #include "engine/animation/support/TestSkeleton.h"
@@ -165,6 +167,48 @@ TEST(SkeletonAnimationData, LoadsEachFileOnceAndSharesItThroughResources) {
     EXPECT_EQ(SkeletonAnimation::LoadData("skeletons/nobody"), nullptr);
     EXPECT_TRUE(log.Contains("skeletons/nobody.json: cannot read the file"));
     engine::Resources::Clear();
+}
+
+// Names in content tables (a fighter's form, its skeleton) become file paths: none may leave
+// the content folder, whatever sits outside it.
+TEST(SkeletonAnimationData, NamesThatLeaveTheContentFolderAreRefused) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / fmt::format("auraduel-names-{}", ::getpid());
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch / "content" / "skeletons");
+    std::filesystem::copy_file(std::filesystem::path(AURA_TEST_CONTENT_DIR) / "skeletons" / "humanoid.json",
+                               scratch / "outside.json");
+    std::filesystem::copy_file(std::filesystem::path(AURA_TEST_CONTENT_DIR) / "skeletons" / "humanoid.json",
+                               scratch / "content" / "skeletons" / "inside.json");
+    const std::filesystem::path previousRoot = engine::Resources::contentRoot();
+    engine::Resources::Clear();
+    engine::Resources::SetContentRoot(scratch / "content");
+
+    struct Case {
+        std::string name;
+        const char* why;
+    };
+    const std::vector<Case> refused = {
+        {"../outside", "leaves the content folder"},
+        {"skeletons/../../outside", "leaves the content folder"},
+        {"../../../../etc/passwd", "leaves the content folder"},
+        {(scratch / "outside").string(), "absolute path"},
+        {"skeletons\\..\\..\\outside", "backslash"},
+        {std::string("skeletons/inside\0x", 18), "NUL"},
+    };
+    for (const Case& c : refused) {
+        engine::LogCapture log;
+        EXPECT_EQ(SkeletonAnimation::LoadData(c.name), nullptr) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.why), 1) << c.name;
+        EXPECT_EQ(engine::Resources::LoadJson(c.name), nullptr) << c.name;
+        EXPECT_FALSE(engine::Resources::LoadText(c.name + ".json").has_value()) << c.name;
+    }
+    // Names inside the folder, even with a harmless "./", still load.
+    EXPECT_NE(SkeletonAnimation::LoadData("skeletons/inside"), nullptr);
+    EXPECT_NE(engine::Resources::LoadJson("./skeletons/inside"), nullptr);
+
+    engine::Resources::Clear();
+    engine::Resources::SetContentRoot(previousRoot);
+    std::filesystem::remove_all(scratch);
 }
 
 TEST_F(SkeletonAnimationTest, DrawsInTheWorldPassMirroredByTheBodyTintedAndInSortingOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,35 @@ TEST_F(LoopbackTest, VolumeScalesTheMixAndZeroIsSilent) {
     EXPECT_GT(rms[0], 0.1);
     EXPECT_NEAR(rms[1] / rms[0], 0.5, 0.01);
     EXPECT_LT(rms[2], kSilence);
+}
+
+TEST_F(LoopbackTest, APartLeftOutIsSilentAndKeepsItsVolumeForWhenItIsHeardAgain) {
+    AudioSource* music = MakeSource(Tone(441.0, 2.0), "music");
+    AudioSource* effect = MakeSource(Tone(882.0, 2.0), "effect");
+    music->SetPart(engine::AudioPart::Music);
+    EXPECT_EQ(effect->part(), engine::AudioPart::Effects) << "a source is an effect unless told otherwise";
+    for (AudioSource* source : {music, effect}) {
+        source->SetLoop(true);
+        source->SetVolume(0.5f);
+    }
+    device.HearOnly(1u << static_cast<unsigned>(engine::AudioPart::Music));
+    EXPECT_TRUE(device.Hears(engine::AudioPart::Music));
+    EXPECT_FALSE(device.Hears(engine::AudioPart::Effects));
+    music->Play();
+    effect->Play();
+    const std::vector<float> musicOnly = Channel(Render(0.2), 0, kSettleFrames);
+    // The effect plays on unheard; once its part is back it is heard from its next volume change.
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_FLOAT_EQ(effect->volume(), 0.5f);
+    device.HearOnly(~0u);
+    effect->SetVolume(0.5f);
+    const std::vector<float> both = Channel(Render(0.2), 0, kSettleFrames);
+    SKIP_WITHOUT_LOOPBACK();
+
+    EXPECT_NEAR(audio_test::ToneFrequency(musicOnly, audio_test::kRate), 441.0, 441.0 * 0.01) << "the music alone";
+    const double musicRms = Rms(musicOnly);
+    EXPECT_GT(musicRms, 0.05);
+    EXPECT_NEAR(Rms(both) / musicRms, std::sqrt(2.0), 0.05) << "two tones of one level: the effect is back";
 }
 
 TEST_F(LoopbackTest, LoopingClipPlaysOnAndOneShotEnds) {

@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -184,6 +186,42 @@ TEST(DataDirectoryTest, DefaultRootFollowsXdgDataHomeWhenItIsAbsolute) {
         EXPECT_EQ(DataDirectory::DefaultRoot(), std::filesystem::path("/home/player/.local/share/auraduel"))
             << (ignored ? ignored : "(unset)");
     }
+}
+
+TEST(DataDirectoryTest, ReadsRefuseFilesOverTheirCapBeforeHoldingThem) {
+    TempDataDirectory dir;
+    dir.WriteRaw("small", std::string(100, 'x'));
+    EXPECT_TRUE(DataDirectory::ReadAll("small", 100).ok);
+    // One byte over: refused, the message names the cap.
+    const FileReadResult over = DataDirectory::ReadAll("small", 99);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.data.empty());
+    EXPECT_NE(over.error.find("larger than the 99 bytes cap"), std::string::npos) << over.error;
+
+    // An 8 GB sparse file: its size says so up front, nothing is read.
+    {
+        std::ofstream sparse(dir / "sparse", std::ios::binary);
+    }
+    std::filesystem::resize_file(dir / "sparse", std::uintmax_t{8} << 30);
+    const FileReadResult huge = DataDirectory::ReadAll("sparse");
+    EXPECT_FALSE(huge.ok);
+    EXPECT_NE(huge.error.find("larger than the 64 MiB cap"), std::string::npos) << huge.error;
+
+    // A link to an endless device has no size up front: the read stops at the cap.
+    std::filesystem::create_symlink("/dev/zero", dir / "endless");
+    const FileReadResult endless = DataDirectory::ReadAll("endless", DataDirectory::kSmallFileReadCap);
+    EXPECT_FALSE(endless.ok);
+    EXPECT_NE(endless.error.find("larger than the 64 KiB cap"), std::string::npos) << endless.error;
+}
+
+TEST(DataDirectoryTest, TemporaryFilesOfInterruptedWritesAreRemovedAndNothingElse) {
+    TempDataDirectory dir;
+    for (const char* name : {".prefs.json.tmp-a1B2c3", ".prefs.json.bak.tmp-ZZZZZZ", ".mwovjt.tmp-000000"}) dir.WriteRaw(name, "half");
+    for (const char* name : {"prefs.json", ".hidden", "notes.tmp-abcdef", ".prefs.json.tmp-abc", ".x.tmp-abc_ef"}) dir.WriteRaw(name, "mine");
+    std::filesystem::create_directory(dir / ".folder.tmp-abcdef");
+    EXPECT_EQ(DataDirectory::RemoveTemporaryFiles(), 3);
+    EXPECT_EQ(dir.Entries(), (Strings{".folder.tmp-abcdef", ".hidden", ".prefs.json.tmp-abc", ".x.tmp-abc_ef", "notes.tmp-abcdef",
+                                      "prefs.json"}));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <fmt/format.h>
@@ -85,6 +88,25 @@ TEST_F(PlayerPrefsTest, FloatsRoundTripExactly) {
         const float back = PlayerPrefs::GetFloat(fmt::format("f{}", i), std::nanf(""));
         ASSERT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(values[i]))
             << "value " << values[i] << " came back as " << back;
+    }
+}
+
+TEST_F(PlayerPrefsTest, AddingToAnIntNeverWrapsRound) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        std::optional<int> stored;  // nothing: the key is absent
+        int amount;
+        int low;
+        int expected;
+    };
+    for (const Case c : {Case{std::nullopt, 1, kMin, 1}, Case{41, 1, kMin, 42}, Case{kMax, 1, kMin, kMax},
+                         Case{kMax - 1, 5, kMin, kMax}, Case{kMin, -1, kMin, kMin}, Case{-3, 1, 0, 0},
+                         Case{2, -5, 0, 0}, Case{-3, -1, kMin, -4}}) {
+        PlayerPrefs::DeleteKey("counter");
+        if (c.stored) PlayerPrefs::SetInt("counter", *c.stored);
+        EXPECT_EQ(PlayerPrefs::AddToInt("counter", c.amount, c.low), c.expected) << c.stored.value_or(0) << " + " << c.amount;
+        EXPECT_EQ(PlayerPrefs::GetInt("counter", 99), c.expected);
     }
 }
 
@@ -263,6 +285,80 @@ TEST_F(PlayerPrefsTest, SaveNeverWritesOverADamagedFile) {
     EXPECT_EQ(dir.ReadRaw(PlayerPrefs::kFileName), R"({"version":1,"ints":{"coins":5},"floats":{},"strings":{}})");
     ASSERT_EQ(ErrorLines(), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "moved it aside"), 1);
+}
+
+TEST_F(PlayerPrefsTest, StartingRemovesWhatInterruptedSavesLeft) {
+    SaveGoodBackup();
+    dir.WriteRaw(".prefs.json.tmp-Qw3rty", "{\"version\":1,\"ints\":{\"co");
+    dir.WriteRaw(".prefs.json.bak.tmp-a1b2c3", "");
+    PlayerPrefs::Load();
+    EXPECT_EQ(dir.Entries(), (Strings{"prefs.json", "prefs.json.bak"}));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 200);
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(PlayerPrefsTest, AFileOverTheCapIsDamagedAndTheLastGoodCopyIsLoaded) {
+    SaveGoodBackup();
+    std::filesystem::remove(dir / PlayerPrefs::kFileName);
+    std::filesystem::create_symlink("/dev/zero", dir / PlayerPrefs::kFileName);
+    const PrefsLoadResult loaded = PlayerPrefs::Load();
+    EXPECT_EQ(loaded.source, PrefsSource::Backup);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 100);
+    EXPECT_NE(loaded.error.find("16 MiB cap"), std::string::npos) << loaded.error;
+    ASSERT_EQ(loaded.movedAside.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(loaded.movedAside[0]));  // the link itself, not /dev/zero
+}
+
+TEST_F(PlayerPrefsTest, ASaveThatKeepsFailingIsReportedOncePerStreak) {
+    std::vector<std::string> told;
+    PlayerPrefs::SetSaveFailureHandler([&](const std::string& line) { told.push_back(line); });
+    PlayerPrefs::SetInt("coins", 1);
+    ASSERT_TRUE(PlayerPrefs::Save().ok);
+    // Nothing can be written where the folder was.
+    const std::filesystem::path root = dir.path();
+    std::filesystem::rename(root, root.string() + ".away");
+    { std::ofstream blocker(root); }
+    for (int coins = 2; coins < 30; ++coins) {
+        PlayerPrefs::SetInt("coins", coins);
+        EXPECT_FALSE(PlayerPrefs::Save().ok);
+    }
+    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_TRUE(PlayerPrefs::SaveFailing());
+
+    std::filesystem::remove(root);
+    std::filesystem::rename(root.string() + ".away", root);
+    EXPECT_TRUE(PlayerPrefs::Save().ok);
+    EXPECT_FALSE(PlayerPrefs::SaveFailing());
+    EXPECT_EQ(log.Count(LogLevel::Info, "saving works again"), 1);
+    // A new streak is told again.
+    std::filesystem::rename(root, root.string() + ".away");
+    { std::ofstream blocker(root); }
+    PlayerPrefs::SetInt("coins", 99);
+    EXPECT_FALSE(PlayerPrefs::Save().ok);
+    EXPECT_EQ(told.size(), 2u);
+    std::filesystem::remove(root);
+    std::filesystem::rename(root.string() + ".away", root);
+    PlayerPrefs::SetSaveFailureHandler(nullptr);
+}
+
+TEST_F(PlayerPrefsTest, WhileTheLoadedStateIsDamagedTheBackupStaysAsItWas) {
+    SaveGoodBackup();
+    const std::string backup = dir.ReadRaw(PlayerPrefs::kBackupFileName);
+    PlayerPrefs::Load();
+    PlayerPrefs::KeepBackupUntilNextLoad();
+    for (int coins = 300; coins < 303; ++coins) {
+        PlayerPrefs::SetInt("coins", coins);
+        ASSERT_TRUE(PlayerPrefs::Save().ok);
+    }
+    EXPECT_EQ(dir.ReadRaw(PlayerPrefs::kBackupFileName), backup);
+    // A clean load lets the backup follow again.
+    PlayerPrefs::Load();
+    EXPECT_FALSE(PlayerPrefs::KeepingBackup());
+    PlayerPrefs::SetInt("coins", 400);
+    ASSERT_TRUE(PlayerPrefs::Save().ok);
+    EXPECT_NE(dir.ReadRaw(PlayerPrefs::kBackupFileName).find("\"coins\":302"), std::string::npos);
 }
 
 TEST_F(PlayerPrefsTest, RefusesValuesTheFileCannotHold) {

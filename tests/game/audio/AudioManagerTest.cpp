@@ -1,5 +1,7 @@
 #include "game/audio/AudioManager.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
@@ -159,6 +161,41 @@ TEST(AudioManagerStart, ARequestInTheFrameTheManagerIsMadeStillPlays) {
     EXPECT_TRUE(manager->sounds[0].source->isPlaying());
     game.Frames(1);
     EXPECT_EQ(manager->gameObject().children().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AudioManagerTest, TheMusicBowsUnderAnAnnouncerLineAndComesBackAfterIt) {
+    // The content's own settings are read at the start: the announcer's calls duck the music.
+    const std::vector<MenuSoundIndex>& announcer = manager->mix.announcer;
+    EXPECT_NE(std::find(announcer.begin(), announcer.end(), MenuSoundIndex::FIGHT), announcer.end());
+    EXPECT_LT(manager->mix.musicUnderAnnouncer, 0.6f) << "the announcer is heard over the music";
+    manager->mix = MixSettings{.announcer = {MenuSoundIndex::FIGHT}, .musicUnderAnnouncer = 0.25f, .duckFall = 0.1f, .duckRise = 0.3f};
+    manager->sounds.push_back({.soundIndex = MenuSoundIndex::FIGHT, .clip = audio_test::Tone(900.0, 0.5)});
+    manager->musics[0].volume = 0.8f;
+    manager->PlayMusic(MusicIndex::MAIN);
+    game.Frames(2);
+    engine::AudioSource* music = MusicSource(0);
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f);
+    manager->PlaySound(MenuSoundIndex::BACK);  // not an announcer line: nothing moves
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f);
+
+    manager->PlaySound(MenuSoundIndex::FIGHT);
+    game.Frames(1);
+    EXPECT_LT(music->volume(), 0.8f) << "the duck starts in the frame the line does";
+    game.Frames(3);  // 0.1 s
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f * 0.25f);
+    EXPECT_FLOAT_EQ(manager->musicDuck(), 0.25f);
+    // A track started while the line speaks comes in ducked as well.
+    manager->PlayMusic(MusicIndex::BATTLE_0);
+    EXPECT_FLOAT_EQ(MusicSource(1)->volume(), manager->musics[1].volume * 0.25f);
+    Listen(0.6);  // the mix moves on: the line is over
+    game.Seconds(0.35f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f);
+    EXPECT_FLOAT_EQ(manager->musicDuck(), 1.f);
 }
 
 }  // namespace

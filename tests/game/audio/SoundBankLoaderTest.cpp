@@ -4,6 +4,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,53 @@ TEST(SoundBankReuseTest, ALaterBootReusesTheBankUntilASoundFileChanges) {
     EXPECT_EQ(third.made, 1);
     ASSERT_NE(third.click, nullptr);
     EXPECT_NE(third.click, first.click);
+}
+
+// A worker that throws while making the bank (a synthesizer fault, memory running out) must not
+// leave the boot waiting for a stage that never comes: the waiting side sees the error.
+TEST(SoundBankFailureTest, AWorkerThatFailsReachesTheWaitingBoot) {
+    const std::filesystem::path content = std::filesystem::temp_directory_path() / "auraduel-sound-failure";
+    std::filesystem::remove_all(content);
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(std::filesystem::path(AURA_TEST_CONTENT_DIR) / "sound", content / "sound");
+    const std::filesystem::path previousRoot = engine::Resources::contentRoot();
+    struct Case {
+        const char* failingFile;  // the stage that holds it throws
+        int errors;               // a failed menu stage fails the rest too: the worker stops there
+        bool clickMade;
+    };
+    for (const Case c : {Case{"menu.json", 2, false}, Case{"music.json", 1, true}}) {
+        content::SoundBankLoader::SetBuildForTests([&](const std::filesystem::path& dir, std::span<const char* const> files) {
+            for (const char* file : files) {
+                if (std::string(file) == c.failingFile) throw std::runtime_error(std::string("cannot render ") + file);
+            }
+            return content::sound::SoundBank::Build(dir, files);
+        });
+        testing_support::TestGame game;
+        engine::Resources::SetContentRoot(content);
+        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
+        audio->AddComponent<AudioManager>();
+        audio->AddComponent<content::SoundBankLoader>()->Finish();  // returns instead of waiting forever
+        EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "failed (cannot render "), c.errors) << c.failingFile;
+        EXPECT_EQ(engine::Resources::Find<engine::AudioClip>(std::string(content::SoundBankLoader::kResourcePrefix) + "menu/CLICK") !=
+                      nullptr,
+                  c.clickMade)
+            << c.failingFile;
+        engine::Resources::Clear();
+    }
+    // A failed bank is not kept: the next boot makes it again, whole.
+    content::SoundBankLoader::SetBuildForTests(nullptr);
+    {
+        testing_support::TestGame game;
+        engine::Resources::SetContentRoot(content);
+        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
+        audio->AddComponent<AudioManager>();
+        audio->AddComponent<content::SoundBankLoader>()->Finish();
+        EXPECT_EQ(game.log().Count(engine::LogLevel::Info, "sound bank ready: 33 clips made"), 1);
+        engine::Resources::Clear();
+    }
+    engine::Resources::SetContentRoot(previousRoot);
+    std::filesystem::remove_all(content);
 }
 
 }  // namespace

@@ -15,17 +15,22 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestDriver.h"
 #include "game/content/GameContent.h"
 #include "game/content/boot/GlobalGuiPrefab.h"
+#include "game/content/boot/StartFailureScreen.h"
 #include "game/core/AExtentionMethod.h"
 #include "game/save/DataManager.h"
 #include "game/core/GlobalData.h"
 #include "game/core/GlobalGUI.h"
 #include "game/core/ManualSingletonMono.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/StartFailure.h"
 #include "game/ui/ViewManager.h"
 #include "support/TestGame.h"
 
@@ -200,6 +205,33 @@ TEST(Boot, TheLoadersRunInTurnAndAMissingOneIsSkippedWithAnError) {
     EXPECT_EQ(order, (std::vector<std::string>{"tables", "rules"}));
     EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "no loader for the player profile"), 1);
     EXPECT_TRUE(game.log().Contains("boot: data tables, profile and match rules are ready"));
+}
+
+// A start that fails in a window shows why over the whole screen, with the focus frame on QUIT,
+// instead of an empty scene; each of the keys that press or go back ends the game.
+TEST(Boot, AStartFailureIsShownOnScreenAndEveryKeyThatPressesOrGoesBackQuits) {
+    for (const char* key : {"SUBMIT", "BACK", "CANCEL"}) {
+        testing_support::TestGame game;
+        content::InstallGame(game.world());
+        game.Frames(2);
+        StartFailure::Report("data table DataTable/ConfigAI is missing (content/DataTable/ConfigAI.json)");
+        game.Frames(2);
+        const std::string panel = std::string(content::StartFailureScreen::kName) + "/Panel/";
+        const GameObject* reason = engine::UiTestDriver::FindByPath(panel + "Reason");
+        ASSERT_NE(reason, nullptr) << key;
+        EXPECT_EQ(reason->GetComponent<engine::Text>()->text(),
+                  "Data table DataTable/ConfigAI is missing (content/DataTable/ConfigAI.json)");
+        const engine::Button* focused = engine::FocusNavigator::focused();
+        ASSERT_NE(focused, nullptr) << key;
+        EXPECT_EQ(focused->gameObject().name(), "QuitButton");
+        const engine::Transform* frame = focused->gameObject().transform().Find(engine::FocusNavigator::kFrameName);
+        EXPECT_TRUE(frame && frame->gameObject().activeInHierarchy()) << "the focus frame is not shown";
+        EXPECT_FALSE(game.world().quitRequested());
+        game.Tap(key);
+        game.Frames(1);
+        EXPECT_TRUE(game.world().quitRequested()) << key;
+        StartFailure::Reset();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/economy/IAPShopView.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,39 @@ TEST_F(ExchangeTest, DiamondPacksPayTheirZeniAndAShortageBuysNothing) {
             EXPECT_FALSE(Shown(std::string(kDialogs) + "BuyZeniDialog"));
         }
         DialogManager::Hide();
+        Open(ViewIndex::ShopView);
+    }
+}
+
+TEST_F(ExchangeTest, AnExchangeOntoABalanceNearIntMaxStopsThere) {
+    // The exchange added its zeni as a plain int sum: past int max it wrapped round.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    SetBalances(kMax - 5, 250);
+    Open(ViewIndex::IAPShopView);
+    Tap(At("ListShop/Offer1/BtnBuy"));
+    EXPECT_EQ(DataManager::I()->zeni(), kMax);
+    EXPECT_EQ(DataManager::I()->diamond(), 50);
+    EXPECT_EQ(ProfileOnDisk()["zeni"], kMax);
+    EXPECT_EQ(ProfileOnDisk()["diamond"], 50);
+}
+
+TEST_F(ExchangeTest, ABoosterStockEditedOutOfRangeIsReadWithinIt) {
+    struct Case {
+        long long stored;  // as written in the preferences file
+        int read;          // the stock the game sees
+        int afterBuy;      // after one is bought
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const Case c : {Case{-5, 0, 1}, Case{kMax, kMax, kMax}, Case{kMax - 1, kMax - 1, kMax}, Case{3, 3, 4}}) {
+        engine::PlayerPrefs::SetInt(BoosterStock::kStockKeys[2], static_cast<int>(c.stored));
+        SetBalances(100, 0);
+        EXPECT_EQ(BoosterStock::Stock(2), c.read) << c.stored;
+        Open(ViewIndex::IAPShopView);
+        Tap(At("BtnTabBoosters"));
+        Tap(BuyBooster(2));
+        EXPECT_EQ(BoosterStock::Stock(2), c.afterBuy) << c.stored;
+        EXPECT_EQ(OnDisk()["ints"]["boostKi"], c.afterBuy) << c.stored;
+        EXPECT_EQ(DataManager::I()->zeni(), 100 - BoosterStock::kPrice) << c.stored;
         Open(ViewIndex::ShopView);
     }
 }

@@ -2,6 +2,7 @@
 // booted game with a fixed clock.
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,6 @@
 
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/core/Prefab.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/economy/AchievementDialog.h"
@@ -129,6 +128,22 @@ TEST_F(Rewards, TheLadderAdvancesOncePerDayAndBreaksOnAMissedDay) {
     EXPECT_EQ(DialyRewardLadder::Index(), 1);
 }
 
+TEST_F(Rewards, ALadderDayEditedPastAnyRealOneRestartsInsteadOfWalkingForever) {
+    // The days up to the index are walked when the ladder restarts; an index near int max made
+    // that walk endless (and its + 1 wrapped round).
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -7}) {
+        PlayerPrefs::SetInt(DialyRewardLadder::kIndexKey, stored);
+        PlayerPrefs::SetString(DialyRewardLadder::kLastDayKey, "01/01/2020");
+        PlayerPrefs::DeleteKey(At(2024, 3, 9, 8).Date().ToMonthDayYear());
+        EXPECT_LE(DialyRewardLadder::Index(), ViewManager::kMaxLoginLadderIndex) << stored;
+        EXPECT_GE(DialyRewardLadder::Index(), DialyRewardLadder::kNone) << stored;
+        EXPECT_TRUE(VisitMenuOn(At(2024, 3, 9, 8))) << stored;
+        EXPECT_EQ(DialyRewardLadder::Index(), 0) << stored;
+        EXPECT_FALSE(DialyRewardLadder::IsClaimed(0)) << stored;
+        CloseTop();
+    }
+}
+
 TEST_F(Rewards, TheSeventhDayGivesTheNextFighterAndRestartsTheLadder) {
     DataManager& profile = world.profile();
     std::vector<int> given;
@@ -164,8 +179,7 @@ TEST_F(Rewards, TheSeventhDayGivesTheNextFighterAndRestartsTheLadder) {
 TEST_F(Rewards, TheOnlineGiftIsThereAtOnceThenEvery900SecondsOfPlay) {
     EXPECT_EQ(GiftOnlineController::CountdownText(899.5f), "14:59");
     EXPECT_EQ(GiftOnlineController::CountdownText(900.0f), "15:00");
-    View* menu = ViewManager::I()->currentView();
-    engine::Instantiate(*engine::Resources::LoadPrefab("UI/GiftOnline"), &menu->transform());
+    // The main menu carries the gift.
     world.game().Frames(2);
     GiftOnlineManager* manager = GiftOnlineManager::instance.Get();
     ASSERT_NE(manager, nullptr);
@@ -272,6 +286,38 @@ TEST(RewardScreens, TheBackKeyClosesTheTopDialogOnlyThenLeavesTheWheel) {
         const View* view = ViewManager::I()->currentView();
         return view && view->viewID == ViewIndex::MenuView;
     }, 200));
+}
+
+}  // namespace
+
+namespace {
+
+// The online gift's pop-up on the main menu is the screen in front while it is open: Escape
+// closes it and does not ask to quit the game.
+TEST(RewardScreens, TheBackKeyClosesTheGiftPopUpAndNotTheMenu) {
+    RewardsWorld world{At(2024, 3, 9)};
+    ASSERT_TRUE(world.booted());
+    const std::string popup = "ViewManager/MenuView/GiftOnline/GiftOnlinePopup";
+    EXPECT_EQ(world.Click("ViewManager/MenuView/GiftOnline/GiftButton"), "");
+    ASSERT_TRUE(RewardsWorld::ActiveAt(popup));
+    world.game().Tap("BACK");
+    world.game().Frames(2);
+    EXPECT_FALSE(RewardsWorld::ActiveAt(popup));
+    EXPECT_TRUE(DialogManager::I()->dialogStack().empty()) << "the exit prompt opened as well";
+    EXPECT_EQ(ViewManager::I()->currentView()->viewID, ViewIndex::MenuView);
+}
+
+// While the wheel turns the player stays to see where it stops: BACK waits for the prize.
+TEST(RewardScreens, TheWheelCannotBeLeftWhileItTurns) {
+    RewardsWorld world{At(2024, 3, 9)};
+    ASSERT_TRUE(world.booted());
+    ASSERT_TRUE(world.ShowView(ViewIndex::CasinoView));
+    world.game().Frames(20);
+    EXPECT_EQ(world.Click("ViewManager/CasinoView/FreeButton"), "");
+    world.game().Frames(5);
+    world.game().Tap("BACK");
+    world.game().Frames(60);
+    EXPECT_EQ(ViewManager::I()->currentView()->viewID, ViewIndex::CasinoView);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameManager.h"
 #include "game/match/GameManager.h"
+#include "game/match/story/StoryController.h"
+#include "game/economy/BoosterDialog.h"
+#include "game/economy/BuyACharacterDialog.h"
 #include "game/menus/ArcadeView.h"
 #include "game/menus/CharacterItem.h"
 #include "game/menus/FighterWidget.h"
@@ -52,7 +55,7 @@ TEST(MainMenu, OffersTheLoginRewardOncePerDayAndRestartsABrokenStreak) {
     EXPECT_EQ(PlayerPrefs::GetInt("INDEXDIALYWARD"), 0);
     EXPECT_EQ(PlayerPrefs::GetString("LASTDAY"), "12/24/2026");
     EXPECT_TRUE(PlayerPrefs::HasKey("12/24/2026"));
-    EXPECT_EQ(TopMessage(), MenuLinks::ComingSoonText("The daily login reward"));
+    EXPECT_EQ(MenuWorld::Dialogs(), (std::vector<DialogIndex>{DialogIndex::DialyRewardDialog}));
     MenuWorld::CloseDialogs();
 
     MenuView* menu = MenuWorld::Shown<MenuView>();
@@ -124,7 +127,7 @@ TEST(MainMenu, CountsARewardUpInStepsOfTen) {
     EXPECT_EQ(shown, (std::vector<std::string>{"110", "120", "130", "135"}));
 }
 
-TEST(MainMenu, ButtonsWithoutTheirScreenSayComingSoonAndTheBackKeyAsksOnce) {
+TEST(MainMenu, ButtonsOpenTheirScreensAndTheBackKeyAsksOnce) {
     MenuWorld world;
     ASSERT_TRUE(world.Boot());
     MenuWorld::CloseDialogs();
@@ -132,17 +135,36 @@ TEST(MainMenu, ButtonsWithoutTheirScreenSayComingSoonAndTheBackKeyAsksOnce) {
     ASSERT_NE(menu, nullptr);
     const struct {
         void (MenuView::*handler)();
-        const char* what;
-    } links[] = {{&MenuView::OnShop, "The fighter shop"}, {&MenuView::OnCasino, "The lucky wheel"},
-                 {&MenuView::OnIAP, "The currency exchange"}, {&MenuView::OnDailyMission, "Quests"},
-                 {&MenuView::OnAdsAchievement, "Achievements"}};
+        ViewIndex view;      // the screen it switches to, or None
+        DialogIndex dialog;  // else the dialog it opens
+    } links[] = {{&MenuView::OnShop, ViewIndex::ShopView, DialogIndex::MessageDialog},
+                 {&MenuView::OnCasino, ViewIndex::CasinoView, DialogIndex::MessageDialog},
+                 {&MenuView::OnIAP, ViewIndex::IAPShopView, DialogIndex::MessageDialog},
+                 {&MenuView::OnDailyMission, ViewIndex::None, DialogIndex::Quests},
+                 {&MenuView::OnDailyReward, ViewIndex::None, DialogIndex::DialyRewardDialog},
+                 {&MenuView::OnAdsAchievement, ViewIndex::None, DialogIndex::AchievementDialog}};
     for (const auto& link : links) {
+        menu = MenuWorld::Shown<MenuView>();
+        ASSERT_NE(menu, nullptr);
         (menu->*link.handler)();
-        EXPECT_EQ(TopMessage(), MenuLinks::ComingSoonText(link.what));
-        MenuWorld::CloseDialogs();
-        world.game().Frames(2);
-        EXPECT_EQ(MenuWorld::Current(), ViewIndex::MenuView);
+        if (link.view != ViewIndex::None) {
+            EXPECT_TRUE(world.RunUntilView(link.view)) << ViewIndexName(link.view);
+            EXPECT_TRUE(MenuWorld::Dialogs().empty()) << ViewIndexName(link.view);
+            world.game().Tap("BACK");
+        } else {
+            EXPECT_EQ(MenuWorld::Dialogs(), (std::vector<DialogIndex>{link.dialog})) << DialogIndexName(link.dialog);
+            world.game().Tap("BACK");
+            world.game().Frames(2);
+            EXPECT_TRUE(MenuWorld::Dialogs().empty()) << "the back key closes " << DialogIndexName(link.dialog);
+        }
+        EXPECT_TRUE(world.RunUntilView(ViewIndex::MenuView));
     }
+    // A link to a screen that does not exist says so and stays.
+    EXPECT_FALSE(MenuLinks::OpenView(ViewIndex::UnlockFighterView, "The new fighter"));
+    EXPECT_EQ(TopMessage(), MenuLinks::ComingSoonText("The new fighter"));
+    MenuWorld::CloseDialogs();
+    world.game().Frames(2);
+    EXPECT_EQ(MenuWorld::Current(), ViewIndex::MenuView);
     // Escape held for several frames opens one exit prompt.
     world.game().Press("BACK");
     world.game().Frames(5);
@@ -202,11 +224,20 @@ TEST(SelectMode, CyclesTheDifficultyIntoTheProfileAndShowsEachMode) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(modes->Selectmode[i]), i == static_cast<int>(c.mode));
     }
 
-    // The story is not built here: GO says so and the screen stays.
+    // GO in the story mode opens the level map.
     modes->OnSelectMode(static_cast<int>(GameMode::ARCADE));
     modes->OnGo();
-    EXPECT_EQ(TopMessage(), MenuLinks::ComingSoonText("The story"));
-    MenuWorld::CloseDialogs();
+    EXPECT_TRUE(world.game().RunUntil([] { return StoryController::Instance.Get() != nullptr; }, 30));
+    EXPECT_EQ(GameManager::I()->gameMode, GameMode::ARCADE);
+    EXPECT_EQ(PlayerPrefs::GetInt(ViewManager::kLevelStoryKey), 1);
+    EXPECT_TRUE(MenuWorld::Dialogs().empty());
+    // Its back button reloads the main scene on the mode screen.
+    StoryController::Instance->OnBack();
+    ASSERT_TRUE(world.game().RunUntil([] {
+        const LoadMainMenu* loading = GlobalGUI::I()->loadMainMenu.Get();
+        return engine::World::Current()->scenes().GetActiveScene().buildIndex() == SceneIndex::MainScene &&
+               MenuWorld::Current() == ViewIndex::SelectModeView && loading && !loading->gameObject().activeSelf();
+    }, 600));
 
     const struct {
         GameMode mode;
@@ -264,11 +295,14 @@ TEST(FighterSelection, TilesShowTheLockTheRouteAndTheTrial) {
         EXPECT_EQ(Shown(tile->Price), t.price) << t.slot;
         EXPECT_EQ(Shown(tile->Trial), t.trial) << t.slot;
     }
-    // A locked tile asks for the unlock: the slot is stored, the dialog is not built yet.
+    // A locked tile asks for the unlock: the slot is stored and the unlock dialog serves this
+    // screen (the story and survival selection).
     view->Tile(25)->BTN_CHOOSE->Press();
     EXPECT_EQ(PlayerPrefs::GetInt("LOCK CHARACTER"), 25);
     EXPECT_EQ(view->temptry, 25);
-    EXPECT_EQ(TopMessage(), MenuLinks::ComingSoonText("Unlocking fighters"));
+    auto* unlock = dynamic_cast<BuyACharacterDialog*>(DialogManager::TopDialog());
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->currentGameMode, GameMode::ARCADE);
     MenuWorld::CloseDialogs();
 
     // A trial granted for slot 7: no lock or markers, highlighted, the trial flag set.
@@ -281,9 +315,12 @@ TEST(FighterSelection, TilesShowTheLockTheRouteAndTheTrial) {
     EXPECT_EQ(view->TRIAL, 7);
     EXPECT_EQ(PlayerPrefs::GetInt("TRY_CHARACTER"), 1);
 
-    // With no booster dialog built, FIGHT starts the match straight away.
+    // FIGHT goes through the booster dialog; its NEXT starts the match.
     view->OnFight();
     EXPECT_EQ(GameManager::I()->player, 7);
+    auto* boosters = dynamic_cast<BoosterDialog*>(DialogManager::TopDialog());
+    ASSERT_NE(boosters, nullptr);
+    boosters->OnNext();
     EXPECT_TRUE(world.RunUntilView(ViewIndex::PrepareFightView));
 }
 
@@ -346,7 +383,7 @@ TEST_F(VersusSelection, TheRouletteDrawsOwnedFightersUntilASideIsChosen) {
     view->Tile(2)->BTN_CHOOSE->Press();
     world.game().Frames(20);
     EXPECT_EQ(GameManager::I()->npc, 2);
-    EXPECT_EQ(TextOf(view->nameEnemy), ConfigDataManager::configFighter->records[2].name);
+    EXPECT_EQ(TextOf(view->nameEnemy), ConfigDataManager::configFighter->records[2].DisplayName());
     EXPECT_FALSE(view->P2Image->isBlack());
 
     // Back to the first stage keeps the chosen player; confirming twice starts the match.
@@ -355,6 +392,9 @@ TEST_F(VersusSelection, TheRouletteDrawsOwnedFightersUntilASideIsChosen) {
     view->OnP1ChooseDone();
     EXPECT_EQ(GameManager::I()->npc, 2);
     view->OnP2ChooseDone();
+    auto* boosters = dynamic_cast<BoosterDialog*>(DialogManager::TopDialog());
+    ASSERT_NE(boosters, nullptr);
+    boosters->OnNext();
     ASSERT_TRUE(world.RunUntilView(ViewIndex::PrepareFightView));
     EXPECT_EQ(GameManager::I()->player, kept);
     EXPECT_EQ(GameManager::I()->npc, 2);

@@ -1,5 +1,8 @@
 #include "game/save/DataManager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -146,11 +149,10 @@ TEST_F(ProfileTest, SecondsToTheEndOfTheDayDropTheFraction) {
     }
 }
 
-TEST_F(ProfileTest, ADamagedProfileIsKeptBeforeANewOneStarts) {
+TEST_F(ProfileTest, AProfileThatDoesNotParseIsKeptBeforeANewOneStarts) {
     const std::vector<std::string> damaged = {
-        "{\"zeni\": 500, \"unlockCharacter\": [\"Aster\"",      // cut short
-        "{\"zeni\": \"five hundred\", \"diamond\": 3}",         // a member of the wrong type
-        "{\"zeni\": 5, \"lastLogin\": \"yesterday morning\"}",  // a date that is not one
+        "{\"zeni\": 500, \"unlockCharacter\": [\"Aster\"",  // cut short
+        "[\"zeni\", 500, \"diamond\", 3]",                 // not an object
     };
     for (size_t i = 0; i < damaged.size(); ++i) {
         PlayerPrefs::SetString(DataManager::kSaveKey, damaged[i]);
@@ -171,6 +173,216 @@ TEST_F(ProfileTest, ADamagedProfileIsKeptBeforeANewOneStarts) {
     Data().LoadSaveGameData();
     EXPECT_TRUE(Data().firstLaunch);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+}
+
+// A long-played profile: three fighters, 81 days, money, a task in progress.
+nlohmann::json PlayedProfile() {
+    nlohmann::json stored = nlohmann::json(GameSaveData());
+    stored["unlockCharacter"] = Names{"Aster", "Doran", "Brannoc"};
+    stored["zeni"] = 1200;
+    stored["diamond"] = 9;
+    stored["playedDay"] = 81;
+    stored["playedDay_"] = 81;
+    stored["dayLogin"] = 5;
+    stored["gameDifficult"] = 2;
+    stored["lastLogin"] = "2024-03-09T08:00:00.0000000";
+    stored["dailyTask"] = {{"1", {{"number", 2}, {"isClaimed", false}}}, {"2", {{"number", 4}, {"isClaimed", true}}}};
+    return stored;
+}
+
+TEST_F(ProfileTest, ADamagedMemberTakesItsFirstRunValueAndEveryOtherIsKept) {
+    struct Case {
+        const char* member;
+        nlohmann::json value;
+    };
+    const std::vector<Case> cases = {
+        {"playedDay", "eighty-one"},            // wrong type
+        {"dayLogin", 1099511627776LL},          // 2^40: no int holds it
+        {"dayLogin", -3},                       // a count below 0
+        {"gameDifficult", 9},                   // not a difficulty
+        {"lastLogin", "yesterday morning"},     // not a date
+        {"doubleDailyTaskReward", 1},           // not true or false
+        {"unlockCharacter", {"Aster", 7, "Brannoc"}},  // one entry that is not a name
+        {"unlockCharacter", "everyone"},        // not a list
+        {"dailyTask", {{"1", {{"number", "two"}}}, {"2", {{"number", 4}, {"isClaimed", true}}}}},
+    };
+    int keptCount = 0;
+    for (const Case& c : cases) {
+        nlohmann::json stored = PlayedProfile();
+        stored[c.member] = c.value;
+        const std::string text = stored.dump();
+        PlayerPrefs::SetString(DataManager::kSaveKey, text);
+        engine::LogCapture log;
+        Data().LoadSaveGameData();
+        const std::string label = std::string(c.member) + " = " + c.value.dump();
+
+        EXPECT_FALSE(Data().firstLaunch) << label;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 1) << label;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.member), 1) << label;
+        // The text as it was is kept for inspection.
+        const std::string kept = std::string(DataManager::kDamagedProfileName) + "-" + std::to_string(++keptCount);
+        EXPECT_EQ(engine::DataDirectory::ReadAll(kept).data, text) << label;
+
+        const GameSaveData& p = Data().saveData;
+        const std::string member = c.member;
+        EXPECT_EQ(p.zeni(), 1200) << label;
+        EXPECT_EQ(p.diamond(), 9) << label;
+        EXPECT_EQ(p.playedDay(), 81) << label;  // a bad "playedDay" leaves what "playedDay_" said
+        EXPECT_EQ(p.dayLogin(), member == "dayLogin" ? 0 : 5) << label;
+        EXPECT_EQ(p.gameDifficult(), member == "gameDifficult" ? GameDifficult::EASY : GameDifficult::HARD) << label;
+        EXPECT_EQ(p.lastLogin(), member == "lastLogin" ? DateTime::MinValue() : At(2024, 3, 9, 8)) << label;
+        if (member == "unlockCharacter" && c.value.is_array()) {
+            EXPECT_EQ(p.unlockCharacter(), (Names{"Aster", "Brannoc"}));
+        } else if (member == "unlockCharacter") {
+            EXPECT_EQ(p.unlockCharacter(), (Names{"Aster", "Doran"}));  // the fighters every player owns
+        } else {
+            EXPECT_EQ(p.unlockCharacter(), (Names{"Aster", "Doran", "Brannoc"})) << label;
+        }
+        EXPECT_EQ(p.dailyTask().count(1), member == "dailyTask" ? 0u : 1u) << label;
+        ASSERT_EQ(p.dailyTask().count(2), 1u) << label;
+        EXPECT_EQ(p.dailyTask().at(2).number, 4) << label;
+        // What was read is stored at once and loads cleanly from then on.
+        ProfileReadReport again;
+        GameSaveData::FromStored(StoredProfile(), again);
+        EXPECT_TRUE(again.clean()) << label << ": " << (again.problems.empty() ? "" : again.problems.front());
+    }
+}
+
+TEST_F(ProfileTest, BalancesAreBroughtIntoRangeAndAMissingOneKeepsTheCheckedCopy) {
+    Data().Init(nullptr);
+    Data().AddZeni(300);
+    Data().AddDiamond(12);
+    struct Case {
+        nlohmann::json zeni;  // null: the member is left out
+        int expectedZeni;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {-40, 0, true},
+        {1099511627776LL, std::numeric_limits<int>::max(), true},  // 2^40 no longer reads as 0
+        {18446744073709551615ULL, std::numeric_limits<int>::max(), true},
+        {nullptr, 300, false},     // missing: the checked copy stands
+        {"lots", 300, true},       // wrong type: reported, the checked copy stands
+        {250, 250, false},
+    };
+    for (const Case& c : cases) {
+        // Each case starts from a checked copy of 300 zeni and 12 diamonds.
+        Data().saveData.SetZeni(300);
+        nlohmann::json stored = PlayedProfile();
+        stored.erase("diamond");  // never present here: the checked 12 must survive every load
+        if (c.zeni.is_null()) {
+            stored.erase("zeni");
+        } else {
+            stored["zeni"] = c.zeni;
+        }
+        PlayerPrefs::SetString(DataManager::kSaveKey, stored.dump());
+        engine::LogCapture log;
+        Data().LoadSaveGameData();
+        EXPECT_EQ(Data().zeni(), c.expectedZeni) << c.zeni.dump();
+        EXPECT_EQ(Data().diamond(), 12) << c.zeni.dump();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "zeni"), c.reported ? 1 : 0) << c.zeni.dump();
+        EXPECT_TRUE(EncryptedPreferences::IsIntact(GameSaveData::kZeniMirrorKey));
+    }
+}
+
+TEST_F(ProfileTest, AddingOrSpendingNeverLeavesTheRange) {
+    Data().Init(nullptr);
+    const int max = std::numeric_limits<int>::max();
+    engine::LogCapture log;
+    Data().AddZeni(max - 10);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
+    Data().AddZeni(100);  // would pass 2^31 - 1
+    EXPECT_EQ(Data().zeni(), max);
+    EXPECT_EQ(StoredProfile()["zeni"], max);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "zeni"), 1);
+    Data().AddZeni(max);
+    EXPECT_EQ(Data().zeni(), max);
+
+    Data().AddDiamond(5);
+    Data().SpendDiamond(8);  // more than there is
+    EXPECT_EQ(Data().diamond(), 0);
+    Data().SpendZeni(std::numeric_limits<int>::min());  // spending a negative amount adds it, clamped
+    EXPECT_EQ(Data().zeni(), max);
+    Data().UnlockNewCharacterZENIE(max, "Brannoc");
+    EXPECT_EQ(Data().zeni(), 0);
+    EXPECT_TRUE(Data().IsUnlockCharacter("Brannoc"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "diamond"), 1);
+}
+
+// The start that used to cost the last good profile: a good backup, then a start on a prefs.json
+// whose profile is damaged. However often the damaged start saves, the backup stays the last good
+// profile.
+TEST_F(ProfileTest, ADamagedStartNeverReplacesTheLastGoodBackup) {
+    Data().Init(nullptr);
+    PlayerPrefs::SetString(DataManager::kSaveKey, PlayedProfile().dump());
+    ASSERT_TRUE(PlayerPrefs::Save().ok);
+    PlayerPrefs::SetInt("MusicOn", 1);
+    ASSERT_TRUE(PlayerPrefs::Save().ok);  // the played profile is now the backup too
+    const std::string goodBackup = engine::DataDirectory::ReadAll(PlayerPrefs::kBackupFileName).data;
+    ASSERT_NE(goodBackup.find("\\\"playedDay\\\":81"), std::string::npos);
+
+    for (const std::string& damaged : {std::string("{\"zeni\": 5, \"unlockCharacter\": ["),
+                                      [] {
+                                          nlohmann::json p = PlayedProfile();
+                                          p["playedDay"] = "many";
+                                          p["playedDay_"] = "many";
+                                          return p.dump();
+                                      }()}) {
+        PlayerPrefs::SetString(DataManager::kSaveKey, damaged);
+        ASSERT_TRUE(PlayerPrefs::Save().ok);
+        // Write the backup back as it was: this case starts from a good backup and a damaged file.
+        ASSERT_TRUE(engine::DataDirectory::WriteAtomic(PlayerPrefs::kBackupFileName, goodBackup).ok);
+
+        PlayerPrefs::Load();
+        Data().LoadSaveGameData();
+        EXPECT_TRUE(PlayerPrefs::KeepingBackup());
+        Data().AddZeni(10);
+        Data().AddZeni(10);
+        Data().CheckResetNewDay();
+        EXPECT_EQ(engine::DataDirectory::ReadAll(PlayerPrefs::kBackupFileName).data, goodBackup) << damaged;
+    }
+    // The next start loads cleanly: from then on the backup follows the saves again.
+    PlayerPrefs::Load();
+    Data().LoadSaveGameData();
+    EXPECT_FALSE(PlayerPrefs::KeepingBackup());
+    Data().AddZeni(10);
+    Data().AddZeni(10);
+    EXPECT_NE(engine::DataDirectory::ReadAll(PlayerPrefs::kBackupFileName).data, goodBackup);
+}
+
+TEST_F(ProfileTest, ASaveThatKeepsFailingTellsThePlayerOnce) {
+    content::ViewPrefabs::Register();
+    content::DialogPrefabs::Register();
+    game.world().Adopt(content::MenuCanvasPrefab::Build());
+    game.Frames(1);
+    Data().Init(nullptr);
+    Data().AddZeni(10);
+    // The data folder becomes something no file can be written in (root ignores permissions).
+    const std::filesystem::path root = engine::DataDirectory::Root();
+    std::filesystem::rename(root, root.string() + ".away");
+    { std::ofstream blocker(root); }
+
+    engine::LogCapture log;
+    for (int i = 0; i < 5; ++i) {
+        Data().AddZeni(10);
+        game.Frames(1);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, ""), 0);
+    EXPECT_TRUE(PlayerPrefs::SaveFailing());
+    ASSERT_EQ(DialogManager::I()->dialogStack().size(), 1u);
+    const auto* message = dynamic_cast<MessageDialog*>(DialogManager::CurrentDialog());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->msg->text(), DataManager::kCannotSaveMessage);
+
+    // The folder is back: the next save writes everything earned meanwhile.
+    std::filesystem::remove(root);
+    std::filesystem::rename(root.string() + ".away", root);
+    Data().AddZeni(10);
+    game.Frames(2);
+    EXPECT_FALSE(PlayerPrefs::SaveFailing());
+    EXPECT_EQ(nlohmann::json::parse(PrefsOnDisk()["strings"][DataManager::kSaveKey].get<std::string>())["zeni"], 70);
+    EXPECT_EQ(DialogManager::I()->dialogStack().size(), 1u);
 }
 
 TEST_F(ProfileTest, UnlockingPaysAndCountsTheQuestUpToItsTarget) {

@@ -6,6 +6,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "game/match/story/StoryFighterTile.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/match/GameManager.h"
 #include "game/match/story/DialogEnemyStory.h"
+#include "game/match/story/StoryController.h"
 #include "game/match/story/LevelStoryController.h"
 #include "game/match/story/MapStory.h"
 #include "game/match/story/StoryLevels.h"
@@ -172,9 +174,7 @@ TEST(StoryDialog, BoostersGoFromStockAndBack) {
 TEST(StoryFighters, CountsTheOwnedFightersAndChoosesOnlyThem) {
     StoryWorld world;
     ASSERT_TRUE(world.Open());
-    world.Click("StoryCanvas/StoryList/TopBar/BTN_FIGHTER");
-    world.game().Seconds(StoryController::kLoadingSeconds + 0.1f);
-    engine::GameObject* panel = engine::UiTestDriver::FindByPath("StoryCanvas/SelectCharacter");
+    engine::GameObject* panel = world.OpenFighterList();
     ASSERT_NE(panel, nullptr);
     LevelStoryController& list = *panel->GetComponent<LevelStoryController>();
     const auto& table = ConfigDataManager::configFighter->records;
@@ -200,6 +200,32 @@ TEST(StoryFighters, CountsTheOwnedFightersAndChoosesOnlyThem) {
     const int before = GameManager::I()->player;
     list.fighterList[static_cast<size_t>(lockedTile)]->button->onClick().Invoke();
     EXPECT_EQ(GameManager::I()->player, before);
+}
+
+// The fighter list over the map takes the keyboard: the focus frame walks its tiles, Enter
+// chooses, Escape goes back to the map, and the map's own keys rest meanwhile.
+TEST(StoryKeys, TheFighterListTakesTheFocusAndEscapeGoesBackToTheMap) {
+    StoryWorld world;
+    ASSERT_TRUE(world.Open());
+    engine::GameObject* panel = world.OpenFighterList();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(engine::FocusNavigator::scope(), panel);
+    world.game().Frames(1);
+    engine::Button* focused = engine::FocusNavigator::focused();
+    ASSERT_NE(focused, nullptr);
+    bool inside = false;
+    for (const engine::GameObject* o = &focused->gameObject(); o; o = o->parent()) inside = inside || o == panel;
+    EXPECT_TRUE(inside) << focused->gameObject().name();
+    world.game().Axis("Horizontal", 1.0f);
+    world.game().Frames(1);
+    world.game().Axis("Horizontal", 0.0f);
+    world.game().Frames(1);
+    EXPECT_NE(engine::FocusNavigator::focused(), focused) << "the arrow moved the focus";
+    world.game().Tap("BACK");
+    world.game().Frames(2);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_NE(StoryWorld::List(), nullptr) << "one press: back on the map, not out of it";
+    EXPECT_NE(StoryController::Instance.Get(), nullptr);
 }
 
 TEST(StoryKeys, FocusWalksTheOpenLevelsAndEnterOpensTheFight) {

@@ -38,6 +38,12 @@ protected:
             const LoadMainMenu* loading = GlobalGUI::I()->loadMainMenu.Get();
             return !loading || !loading->gameObject().activeInHierarchy();
         }));
+        // The main menu's first visit of the day offers the login reward over every screen; the
+        // shop's tests start with it closed.
+        for (int i = 0; i < 4 && DialogManager::TopDialog(); ++i) {
+            DialogManager::Hide();
+            world.game().Frames(2);
+        }
     }
 
     // Switches to the view and runs until it has walked in.

@@ -20,6 +20,7 @@
 #include "game/core/GlobalGUI.h"
 #include "game/core/LoadMainMenu.h"
 #include "game/core/SceneIndex.h"
+#include "game/economy/DialyRewardLadder.h"
 #include "game/save/DataManager.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/DialogManager.h"
@@ -51,10 +52,22 @@ public:
             const LoadMainMenu* loading = GlobalGUI::I()->loadMainMenu.Get();
             return !loading || !loading->gameObject().activeInHierarchy();
         });
+        ForgetTheFirstMenuVisit(now);
     }
     ~RewardsWorld() {
         engine::Services::ResetToDefaults();
         DateTimeHelper::UseDeviceClock();
+    }
+
+    // The main menu's first set-up offered the day's login reward: its dialog is closed and the
+    // ladder is put back as it was before, so each test starts from a player who has not yet
+    // visited the menu on any day.
+    static void ForgetTheFirstMenuVisit(DateTime now) {
+        while (BaseDialog* dialog = DialogManager::TopDialog()) DialogManager::Hide(dialog);
+        engine::PlayerPrefs::DeleteKey(now.Date().ToMonthDayYear());
+        engine::PlayerPrefs::DeleteKey(DialyRewardLadder::kLastDayKey);
+        engine::PlayerPrefs::DeleteKey(DialyRewardLadder::kIndexKey);
+        for (int day = 0; day < DialyRewardLadder::kDays; ++day) engine::PlayerPrefs::DeleteKey(DialyRewardLadder::kRewardKey + std::to_string(day));
     }
 
     bool booted() const { return booted_; }

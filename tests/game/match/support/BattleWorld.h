@@ -18,6 +18,8 @@
 #include "game/match/GameManager.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"
+#include "game/ui/BaseDialog.h"
+#include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
 #include "support/TestGame.h"
 
@@ -42,16 +44,26 @@ public:
 
     // Runs boot until the main scene is up, a view is on screen and the loading screen has gone
     // (the main scene's own switch has finished); false when it never came.
+    // The main menu's first visit opens the day's login offer; it is closed, as a player would.
     bool BootToMainScene() {
-        return game_.RunUntil([] {
+        const bool booted = game_.RunUntil([] {
             const LoadMainMenu* loading = GlobalGUI::I()->loadMainMenu.Get();
             return engine::World::Current()->scenes().GetActiveScene().buildIndex() == SceneIndex::MainScene &&
                    ViewManager::I()->currentView() != nullptr && loading && !loading->gameObject().activeSelf();
         });
+        while (DialogManager::IsInstanceValid()) {
+            BaseDialog* dialog = DialogManager::TopDialog();
+            if (!dialog) break;
+            DialogManager::Hide(dialog);
+        }
+        return booted;
     }
 
     // Loads the battle scene with the match rules as they are; true once its controller exists.
+    // The menus give way to the blank view first, as the fight preparation does, so no menu
+    // button keeps the keyboard focus under the fight.
     bool LoadBattle() {
+        if (ViewManager::Instance) ViewManager::SwitchView(ViewIndex::EmptyView);
         engine::World::Current()->scenes().LoadScene(SceneIndex::Battle);
         return game_.RunUntil([] { return InGameManager::Current() != nullptr; }, 10);
     }

@@ -54,6 +54,12 @@ public:
         engine::GameObject* button = List()->ListLevel[static_cast<size_t>(level)].Get();
         return button->transform().GetChild(index)->gameObject().activeSelf();
     }
+    // Opens the story fighter list from the map's top bar; the panel once it is up, or nullptr.
+    engine::GameObject* OpenFighterList() {
+        Click("StoryCanvas/StoryList/TopBar/BTN_FIGHTER");
+        game().Seconds(StoryController::kLoadingSeconds + 0.1f);
+        return engine::UiTestDriver::FindByPath("StoryCanvas/SelectCharacter");
+    }
     void Click(const std::string& path) {
         const engine::UiPathClick click = engine::UiTestDriver::ClickPath(path);
         EXPECT_TRUE(click.ok) << click.error;
