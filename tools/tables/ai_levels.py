@@ -29,7 +29,7 @@ GENTLE = {
     "dash_atk_strong_rate": 0,
     "dash_atk_counter_rate": 0,
     "normal_skill_rate": 3,
-    "super_skill_rate": 51,
+    "super_skill_rate": 3,
     "charge_rate": 73,
     "transorm_rate": 0,
     "action_delay": 0.95,
@@ -70,14 +70,14 @@ RELENTLESS = {
 # or nearly all (HELL). Every chapter ends on a boss, and the last one ends the story: the
 # bosses' row 9 is the strongest there is.
 LEVELS = [
-    (0, "EASY", 0.06, {}),
-    (1, "EASY", 0.18, {}),
-    (2, "MEDIUM", 0.28, {}),
-    (3, "MEDIUM", 0.37, {}),
-    (4, "MEDIUM", 0.41, {}),
-    (5, "HARD", 0.78, {}),
-    (6, "HARD", 0.79, {}),
-    (7, "HELL", 0.94, {}),
-    (8, "HELL", 0.97, {}),
+    (0, "EASY", 0.02, {}),
+    (1, "EASY", 0.08, {}),
+    (2, "MEDIUM", 0.20, {}),
+    (3, "MEDIUM", 0.26, {}),
+    (4, "MEDIUM", 0.33, {}),
+    (5, "HARD", 0.82, {}),
+    (6, "HARD", 0.82, {}),
+    (7, "HELL", 0.95, {}),
+    (8, "HELL", 0.98, {}),
     (9, "HELL", 1.00, {}),
 ]
