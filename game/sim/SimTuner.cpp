@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -177,26 +178,30 @@ double PlayerWins(const SimOptions& options, const SimTuner::Settings& settings,
 
 }  // namespace
 
-double SimTuner::ScriptWins(const ConfigAI& table, int row, const Settings& settings, std::string& error) {
+namespace {
+
+// A measuring series over the whole roster: `player` (a row, or the script when set) against `npc`.
+SimOptions Series(const SimTuner::Settings& settings, int player, int npc, std::shared_ptr<const ConfigAI> table) {
     SimOptions options;
     options.spread = true;
     options.fights = settings.fights;
     options.seed = settings.seed;
-    options.npcAiRow = row;
+    options.playerAiRow = player;
+    options.npcAiRow = npc;
+    options.aiTable = std::move(table);
+    return options;
+}
+
+}  // namespace
+
+double SimTuner::ScriptWins(const ConfigAI& table, int row, const Settings& settings, std::string& error) {
+    SimOptions options = Series(settings, 0, row, std::make_shared<ConfigAI>(table));
     options.script = settings.script;
-    options.aiTable = std::make_shared<ConfigAI>(table);
     return PlayerWins(options, settings, error);
 }
 
 double SimTuner::ReferenceWins(const ConfigAI& table, int row, const Settings& settings, std::string& error) {
-    SimOptions options;
-    options.spread = true;
-    options.fights = settings.fights;
-    options.seed = settings.seed;
-    options.playerAiRow = kReferenceKey;
-    options.npcAiRow = row;
-    options.aiTable = WithReference(table);
-    return PlayerWins(options, settings, error);
+    return PlayerWins(Series(settings, kReferenceKey, row, WithReference(table)), settings, error);
 }
 
 Ladder SimTuner::Measure(const ConfigAI& table, const Settings& settings, std::string& error) {
@@ -220,21 +225,10 @@ Ladder SimTuner::Measure(const ConfigAI& table, const Settings& settings, std::s
         if (counts[d] > 0) ladder.byDifficulty[d] /= counts[d];
     }
     if (ladder.easyRow >= 0 && ladder.hellRow >= 0) {
-        SimOptions options;
-        options.spread = true;
-        options.fights = settings.fights;
-        options.seed = settings.seed;
-        options.playerAiRow = ladder.easyRow;
-        options.npcAiRow = ladder.hellRow;
-        options.aiTable = std::make_shared<ConfigAI>(table);
-        const SimReport report = settings.play(options);
-        if (!report.ok) {
-            error = report.error;
-            return ladder;
-        }
-        int losses = 0;
-        for (const SimFightRecord& f : report.fights) losses += f.result.playerWon ? 0 : 1;
-        ladder.easyLosesToHell = report.fights.empty() ? 0.0 : static_cast<double>(losses) / report.fights.size();
+        const double easyWins =
+            PlayerWins(Series(settings, ladder.easyRow, ladder.hellRow, std::make_shared<ConfigAI>(table)), settings, error);
+        if (!error.empty()) return ladder;
+        ladder.easyLosesToHell = 1.0 - easyWins;
     }
     return ladder;
 }

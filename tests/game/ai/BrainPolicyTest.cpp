@@ -64,6 +64,19 @@ FightSnapshot At(BrainPoint point, TaskIndex task, float distance) {
     return f;
 }
 
+// One decision of a case, checked for the task, the action and whether it waits; every draw
+// the case gives must be used.
+BrainIntent Decided(const char* name, const FightSnapshot& fight, const ConfigAIRecord& row, std::deque<int> draws,
+                    TaskIndex task, BrainAction action, bool delayed) {
+    ScriptedDice dice(std::move(draws));
+    const BrainIntent intent = BrainPolicy::Decide(fight, row, dice);
+    EXPECT_EQ(intent.task, task) << name;
+    EXPECT_EQ(intent.action, action) << name;
+    EXPECT_EQ(intent.delayed, delayed) << name;
+    EXPECT_TRUE(dice.Spent()) << name << ": a draw was left unused";
+    return intent;
+}
+
 // Each hand-off point turns a snapshot and the row's chances into one intent; a draw below the
 // rate (read per hundred) fires, 10000 draws wrap at a hundred.
 TEST(BrainPolicy, EachHandOffPointGivesTheRowsIntent) {
@@ -124,13 +137,8 @@ TEST(BrainPolicy, EachHandOffPointGivesTheRowsIntent) {
     };
     const ConfigAIRecord row = Row();
     for (const Case& c : cases) {
-        ScriptedDice dice(c.draws);
-        const BrainIntent intent = BrainPolicy::Decide(c.fight, row, dice);
-        EXPECT_EQ(intent.task, c.task) << c.name;
-        EXPECT_EQ(intent.action, c.action) << c.name;
-        EXPECT_EQ(intent.delayed, c.delayed) << c.name;
+        const BrainIntent intent = Decided(c.name, c.fight, row, c.draws, c.task, c.action, c.delayed);
         EXPECT_FLOAT_EQ(intent.delay, c.delay) << c.name;
-        EXPECT_TRUE(dice.Spent()) << c.name << ": a draw was left unused";
     }
 }
 
@@ -203,16 +211,11 @@ TEST(BrainPolicy, APlayerWhoKeepsSwingingIsMet) {
     ConfigAIRecord row = Row();
     row.melee_range = 100.0f;
     for (const Case& c : cases) {
-        ScriptedDice dice(c.draws);
-        const BrainIntent intent = BrainPolicy::Decide(c.fight, row, dice);
-        EXPECT_EQ(intent.task, c.task) << c.name;
-        EXPECT_EQ(intent.action, c.action) << c.name;
-        EXPECT_EQ(intent.delayed, c.delayed) << c.name;
+        const BrainIntent intent = Decided(c.name, c.fight, row, c.draws, c.task, c.action, c.delayed);
         if (c.delayed) {
             EXPECT_FLOAT_EQ(intent.delay, row.action_delay) << c.name;
         }
         EXPECT_FLOAT_EQ(intent.guardTime, c.guardTime) << c.name;
-        EXPECT_TRUE(dice.Spent()) << c.name << ": a draw was left unused";
     }
 
     // A move waiting for its delay gives way to a guard only; with nothing seen it draws nothing.
