@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -17,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/resources/Resources.h"
-#include "app/SimJobs.h"
 #include "app/SimTune.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "game/sim/ReplayFile.h"
@@ -84,10 +84,11 @@ CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
     sim->add_option("--npc-ai", options.npcAi, "AI row of the computer's side (default: drawn for the difficulty)");
     sim->add_option("--fights", options.fights, "Number of fights")->check(CLI::PositiveNumber);
     sim->add_option("--seed", options.seed, "Seed of the first fight (fight i uses seed + i)");
+    sim->add_option("--jobs", options.jobs, "Fights played side by side, in worker processes (default: one per core)")
+        ->check(CLI::NonNegativeNumber);
     sim->add_option("--record", options.recordFile, "Save the fight as a replay file (with --fights 1)");
     sim->add_flag("--json", options.json, "Print the fights and the summary as JSON");
     sim->add_option("--content-dir", options.contentDir, "Folder of the game's authored data")->check(CLI::ExistingDirectory);
-    sim->add_option("--jobs", options.jobs, "Worker processes playing fights at once")->check(CLI::PositiveNumber);
     sim->add_flag("--spread", options.spread, "Spread the fights over the whole roster's pairs");
     sim->add_option("--script", options.scriptFile,
                     "An input script plays the player's side (e.g. a button masher); with --tune or --ladder, a second "
@@ -120,6 +121,8 @@ int RunSimCommand(const SimCommandOptions& options) {
     sim.npcAiRow = options.npcAi;
     sim.fights = options.fights;
     sim.seed = options.seed;
+    sim.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    sim.keepInput = !options.recordFile.empty();
 
     if (!options.recordFile.empty() && sim.fights != 1) {
         return BadArgument("--record writes one fight; give --fights 1 with it");
@@ -160,11 +163,10 @@ int RunSimCommand(const SimCommandOptions& options) {
 
     const bool terminal = ::isatty(STDOUT_FILENO) && !options.json;
     if (options.tune || options.ladder) {
-        const int status = options.tune ? RunTune(sim, options.jobs, dataDir, options.tuneOut, terminal)
-                                        : RunLadder(sim, options.jobs, dataDir, terminal);
+        const int status = options.tune ? RunTune(sim, options.tuneOut, terminal) : RunLadder(sim, terminal);
         return RemoveThrowawayRun(dataDir, status);
     }
-    const content::SimReport report = RunSimJobs(sim, options.jobs, dataDir, [terminal](int done, int total) {
+    const content::SimReport report = content::SimRunner::Run(sim, [terminal](int done, int total) {
         if (!terminal) return;
         const int filled = done * kBarWidth / total;
         std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<size_t>(filled), '#').c_str(),
@@ -196,19 +198,9 @@ int RunSimCommand(const SimCommandOptions& options) {
         out["mode"] = Name(sim.mode);
         out["difficulty"] = options.difficulty;
         out["seed"] = sim.seed;
-        for (const content::SimFightRecord& f : report.fights) {
-            out["fights"].push_back({{"seed", f.setup.seed},
-                                     {"player", f.setup.match.player},
-                                     {"npc", f.setup.match.npc},
-                                     {"player_ai", sim.script ? nlohmann::json("script") : nlohmann::json(f.setup.playerAiRow)},
-                                     {"npc_ai", f.npcAiRow},
-                                     {"winner", f.result.playerWon ? "player" : "npc"},
-                                     {"decided", f.result.decided},
-                                     {"seconds", f.result.frames * kSecondsPerFrame},
-                                     {"player_hp", f.result.playerHP},
-                                     {"npc_hp", f.result.npcHP}});
-            if (sim.mode == GameMode::SURVIVAL) out["fights"].back()["opponents_beaten"] = f.result.opponentsBeaten;
-        }
+        // The fights are written one by one where the document has them, so a long series does
+        // not hold a second copy of itself as JSON.
+        out["fights"] = nullptr;
         for (const content::SimTally& t : report.byFighter) {
             out["by_fighter"].push_back(
                 {{"slot", t.key}, {"name", nameOf(t.key)}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
@@ -217,7 +209,31 @@ int RunSimCommand(const SimCommandOptions& options) {
             out["by_ai_row"].push_back({{"row", t.key}, {"fights", t.fights}, {"wins", t.wins}, {"win_rate", t.winRate()}});
         }
         out["mean_seconds"] = report.meanSeconds;
-        std::printf("%s\n", out.dump(2).c_str());
+        const std::string document = out.dump(2);
+        constexpr std::string_view kFightsPlace = "\"fights\": null";
+        const size_t place = document.find(kFightsPlace);
+        std::fwrite(document.data(), 1, place, stdout);
+        std::fputs(report.fights.empty() ? "\"fights\": []" : "\"fights\": [", stdout);
+        for (size_t i = 0; i < report.fights.size(); ++i) {
+            const content::SimFightRecord& f = report.fights[i];
+            nlohmann::json fight = {{"seed", f.setup.seed},
+                                    {"player", f.setup.match.player},
+                                    {"npc", f.setup.match.npc},
+                                    {"player_ai", sim.script ? nlohmann::json("script") : nlohmann::json(f.setup.playerAiRow)},
+                                    {"npc_ai", f.npcAiRow},
+                                    {"winner", f.result.playerWon ? "player" : "npc"},
+                                    {"decided", f.result.decided},
+                                    {"seconds", f.result.frames * kSecondsPerFrame},
+                                    {"player_hp", f.result.playerHP},
+                                    {"npc_hp", f.result.npcHP}};
+            if (sim.mode == GameMode::SURVIVAL) fight["opponents_beaten"] = f.result.opponentsBeaten;
+            std::string text = fight.dump(2);
+            // Nested two levels deep: four more spaces on every line.
+            for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5)) text.insert(at + 1, "    ");
+            std::printf("%s\n    %s", i == 0 ? "" : ",", text.c_str());
+        }
+        if (!report.fights.empty()) std::fputs("\n  ]", stdout);
+        std::printf("%s\n", document.c_str() + place + kFightsPlace.size());
         return 0;
     }
     for (size_t i = 0; i < report.fights.size(); ++i) {

@@ -17,10 +17,10 @@ struct SimCommandOptions {
     int npcAi = -1;
     int fights = 10;
     std::uint64_t seed = 1;
+    int jobs = 0;  // worker processes; 0: one per core
     bool json = false;
     std::string contentDir;
     std::string recordFile;  // write the fight (only with one fight) as a replay here
-    int jobs = 1;              // worker processes playing fights at once
     bool spread = false;       // spread a short series over the whole roster's pairs
     std::string scriptFile;    // an input script plays the player's side instead of the bot
     bool tune = false;         // tune the AI table toward the ladder

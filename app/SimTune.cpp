@@ -1,13 +1,13 @@
 #include "app/SimTune.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "app/SimJobs.h"
 #include "engine/resources/Resources.h"
 #include "game/data/ConfigAI.h"
 #include "game/data/ConfigDataManager.h"
@@ -15,16 +15,17 @@
 
 namespace {
 
-content::SimTuner::Settings SettingsFor(const content::SimOptions& options, int jobs, const std::filesystem::path& dataDir,
-                                        bool terminal, int& measured) {
+content::SimTuner::Settings SettingsFor(const content::SimOptions& options, bool terminal, int& measured) {
     content::SimTuner::Settings settings;
     settings.fights = options.fights;
     settings.seed = options.seed;
     settings.script = options.script;
-    settings.play = [jobs, dataDir, terminal, &measured](const content::SimOptions& series) {
+    settings.play = [jobs = options.jobs, terminal, &measured](const content::SimOptions& series) {
         ++measured;
         if (terminal) std::fprintf(stderr, "\rmeasurement %d ...", measured);
-        return RunSimJobs(series, jobs, dataDir);
+        content::SimOptions played = series;
+        played.jobs = jobs;
+        return content::SimRunner::Run(played);
     };
     return settings;
 }
@@ -48,7 +49,7 @@ std::string MissesText(const std::vector<std::string>& misses) {
 
 }  // namespace
 
-int RunLadder(const content::SimOptions& options, int jobs, const std::filesystem::path& dataDir, bool terminal) {
+int RunLadder(const content::SimOptions& options, bool terminal) {
     const std::shared_ptr<const ConfigAI> table = ContentTable();
     if (!table) {
         std::fprintf(stderr, "auraduel sim: %s.json could not be read (see the log)\n", ConfigDataManager::kAIPath);
@@ -56,7 +57,7 @@ int RunLadder(const content::SimOptions& options, int jobs, const std::filesyste
     }
     int measured = 0;
     std::string error;
-    const content::Ladder ladder = content::SimTuner::Measure(*table, SettingsFor(options, jobs, dataDir, terminal, measured), error);
+    const content::Ladder ladder = content::SimTuner::Measure(*table, SettingsFor(options, terminal, measured), error);
     if (terminal) std::fprintf(stderr, "\n");
     if (!error.empty()) {
         std::fprintf(stderr, "auraduel sim: %s\n", error.c_str());
@@ -67,8 +68,7 @@ int RunLadder(const content::SimOptions& options, int jobs, const std::filesyste
     return misses.empty() ? 0 : 3;
 }
 
-int RunTune(const content::SimOptions& options, int jobs, const std::filesystem::path& dataDir, const std::string& outDir,
-            bool terminal) {
+int RunTune(const content::SimOptions& options, const std::string& outDir, bool terminal) {
     const std::shared_ptr<const ConfigAI> base = ContentTable();
     if (!base) {
         std::fprintf(stderr, "auraduel sim: %s.json could not be read (see the log)\n", ConfigDataManager::kAIPath);
@@ -81,7 +81,7 @@ int RunTune(const content::SimOptions& options, int jobs, const std::filesystem:
         return 1;
     }
     int measured = 0;
-    const content::SimTuner::Settings settings = SettingsFor(options, jobs, dataDir, terminal, measured);
+    const content::SimTuner::Settings settings = SettingsFor(options, terminal, measured);
     std::string report;
     auto say = [&report, terminal](const std::string& line) {
         if (terminal) std::fprintf(stderr, "\r%-100s\n", line.c_str());

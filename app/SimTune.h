@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "game/sim/SimRunner.h"
@@ -10,8 +9,7 @@
 // of it (ai_levels.txt) and the report (report.txt, also printed) to `outDir`. Exit status 0, 1 when
 // fights could not be played or the files not written, 3 when the tuned table still misses a
 // target (the table and the report are written all the same).
-int RunTune(const content::SimOptions& options, int jobs, const std::filesystem::path& dataDir, const std::string& outDir,
-            bool terminal);
+int RunTune(const content::SimOptions& options, const std::string& outDir, bool terminal);
 // `sim --ladder`: measures the content's AI table's ladder with `options.fights` fights per row and
 // prints it; exit status 0 when every target is met, 3 naming the targets missed, 1 on an error.
-int RunLadder(const content::SimOptions& options, int jobs, const std::filesystem::path& dataDir, bool terminal);
+int RunLadder(const content::SimOptions& options, bool terminal);

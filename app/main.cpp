@@ -16,6 +16,7 @@
 #include "app/GameRunner.h"
 #include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
+#include "app/ValidateCommand.h"
 #include "game/core/DateTime.h"
 #include "game/sim/QuickFight.h"
 
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     CLI::App* sim = AddSimCommand(cli, simOptions);
     ReplayCommandOptions replayOptions;
     CLI::App* replay = AddReplayCommand(cli, replayOptions);
+    ValidateCommandOptions validateOptions;
+    CLI::App* validate = AddValidateCommand(cli, validateOptions);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     }
     if (sim->parsed()) return RunSimCommand(simOptions);
     if (replay->parsed()) return RunReplayCommand(replayOptions);
+    if (validate->parsed()) return RunValidateCommand(validateOptions);
     std::string error;
     if (!ParseScreenshotSpecs(options, error)) {
         std::fprintf(stderr, "auraduel: %s (see --help)\n", error.c_str());

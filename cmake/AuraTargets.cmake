@@ -8,3 +8,18 @@ function(aura_glob_sources out)
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
+
+# A digest of the text of the given source files (sorted), for caches that must be made again
+# whenever the code that makes what they keep changes; the files re-run the configure step.
+function(aura_source_digest out)
+  set(files ${ARGN})
+  list(SORT files)
+  set(text "")
+  foreach(source IN LISTS files)
+    file(READ ${source} content)
+    string(APPEND text "${content}")
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+  string(SHA256 digest "${text}")
+  set(${out} ${digest} PARENT_SCOPE)
+endfunction()

@@ -67,6 +67,7 @@ public:
     float mixIn() const { return mixIn_; }
     const std::vector<Timeline>& timelines() const { return timelines_; }
     const std::vector<EventKey>& events() const { return events_; }
+    const std::vector<AttachmentTimeline>& attachmentTimelines() const { return attachments_; }
 
     /// Writes this animation's values at `time` (seconds, clamped to [0, duration]) into the
     /// pose. Properties it does not key, and keyed ones before their first key, are left as they

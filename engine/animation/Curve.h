@@ -19,8 +19,15 @@ public:
     /// [0, 1] of the time between the keys.
     float Ease(float u) const;
 
-private:
     enum class Kind { Linear, Stepped, Bezier };
+    Kind kind() const { return kind_; }
+    /// The bezier's control points x1, y1, x2, y2 (unused by the other kinds).
+    float x1() const { return x1_; }
+    float y1() const { return y1_; }
+    float x2() const { return x2_; }
+    float y2() const { return y2_; }
+
+private:
     Kind kind_ = Kind::Linear;
     float x1_ = 0.f, y1_ = 0.f, x2_ = 1.f, y2_ = 1.f;
 };

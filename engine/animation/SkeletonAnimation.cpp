@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/animation/SkeletonLoader.h"
+#include "engine/animation/SkeletonCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,6 +19,11 @@ namespace {
 
 // Render list meshes index their vertices with 16 bits.
 constexpr std::size_t kMaxMeshVertices = std::numeric_limits<std::uint16_t>::max();
+
+// Additive slots add their light whatever the skeleton's own blend.
+RenderBlend SlotBlend(BlendMode slot, RenderBlend skeleton) {
+    return slot == BlendMode::Additive ? RenderBlend::Additive : skeleton;
+}
 
 RenderVertex ViewVertex(glm::vec2 p, glm::vec4 c, float alpha, glm::vec2 uv) {
     RenderVertex v;
@@ -47,7 +52,7 @@ std::shared_ptr<const SkeletonData> SkeletonAnimation::LoadData(std::string_view
         Log::Errorf("skeleton {}", refused);
         return nullptr;
     }
-    const SkeletonLoadResult loaded = SkeletonLoader::LoadFile(*file);
+    const SkeletonLoadResult loaded = SkeletonCache::LoadFile(*file);
     if (!loaded.data) {
         Log::Error(loaded.error);
         return nullptr;
@@ -191,7 +196,9 @@ void SkeletonAnimation::Draw(DrawContext& ctx) const {
                     ViewVertex(m.Apply({0.5f, -0.5f}), c, alpha, {uv1.x, uv1.y}),
                     ViewVertex(m.Apply({-0.5f, -0.5f}), c, alpha, {uv0.x, uv1.y}),
                 };
-                ctx.list().AddQuad(ctx.key(), sprite->texture().get(), corners);
+                SortKey key = ctx.key();
+                key.blend = SlotBlend(items[i].blend, ctx.key().blend);
+                ctx.list().AddQuad(key, sprite->texture().get(), corners);
             }
             ++i;
             continue;
@@ -199,14 +206,17 @@ void SkeletonAnimation::Draw(DrawContext& ctx) const {
         // Consecutive shapes go into one mesh, as large as 16-bit indices allow.
         std::size_t end = i;
         std::size_t vertexCount = 0, indexCount = 0;
-        while (end < items.size() && items[end].attachment->type == AttachmentType::Shape) {
+        while (end < items.size() && items[end].attachment->type == AttachmentType::Shape &&
+               items[end].blend == items[i].blend) {
             const ShapeMesh& mesh = items[end].attachment->mesh;
             if (end > i && vertexCount + mesh.vertices.size() > kMaxMeshVertices) break;
             vertexCount += mesh.vertices.size();
             indexCount += mesh.indices.size();
             ++end;
         }
-        const RenderList::MeshSpan out = ctx.list().AddMesh(ctx.key(), nullptr, static_cast<std::uint32_t>(vertexCount),
+        SortKey key = ctx.key();
+        key.blend = SlotBlend(items[i].blend, ctx.key().blend);
+        const RenderList::MeshSpan out = ctx.list().AddMesh(key, nullptr, static_cast<std::uint32_t>(vertexCount),
                                                             static_cast<std::uint32_t>(indexCount));
         if (!out.vertices.empty()) {
             std::size_t v = 0, x = 0;

@@ -88,8 +88,8 @@ public:
 
     /// Advances the track by Time::deltaTime, reporting what happened; the pose follows when asked for.
     void Update() override;
-    /// Adds the skeleton's shapes (and sprite attachments) to the world pass. Additive slots
-    /// are blended normally: the render list has one blend mode.
+    /// Adds the skeleton's shapes (and sprite attachments) to the world pass; additive slots add
+    /// their light.
     void Draw(DrawContext& ctx) const override;
 
 private:

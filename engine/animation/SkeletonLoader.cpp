@@ -12,6 +12,7 @@
 
 #include "engine/animation/ShapeMeshBuilder.h"
 #include "engine/files/DataDirectory.h"
+#include "engine/resources/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -20,41 +21,23 @@ using nlohmann::json;
 
 constexpr int kFormatVersion = 1;
 
-// A fault in the file: where (key path) and what. Thrown inside the parser only.
-struct FormatError {
-    std::string path;
-    std::string message;
-};
+// A fault in the file: where (key path) and what; the loader adds the file.
+[[noreturn]] void Fail(const std::string& path, std::string message) { throw JsonFieldError(path, std::move(message)); }
 
-[[noreturn]] void Fail(const std::string& path, std::string message) { throw FormatError{path, std::move(message)}; }
+std::string Member(const std::string& path, std::string_view key) { return JsonReader(json(), path).Path(key); }
 
-std::string Member(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string Element(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Element(const std::string& path, std::size_t i) { return JsonReader(json(), path).PathAt(i); }
 
 const json& AsObject(const json& v, const std::string& path) {
-    if (!v.is_object()) Fail(path, "expected object");
+    JsonReader(v, path).ExpectObject();
     return v;
 }
 
-const json& AsArray(const json& v, const std::string& path) {
-    if (!v.is_array()) Fail(path, "expected array");
-    return v;
-}
+const json& AsArray(const json& v, const std::string& path) { return JsonReader(v, path).AsArray(); }
 
-float AsNumber(const json& v, const std::string& path) {
-    if (!v.is_number()) Fail(path, "expected number");
-    const double d = v.get<double>();
-    if (!std::isfinite(d)) Fail(path, "expected a finite number");
-    return static_cast<float>(d);
-}
+float AsNumber(const json& v, const std::string& path) { return JsonReader(v, path).AsFloat(); }
 
-std::string AsString(const json& v, const std::string& path) {
-    if (!v.is_string()) Fail(path, "expected string");
-    return v.get<std::string>();
-}
+std::string AsString(const json& v, const std::string& path) { return JsonReader(v, path).AsString(); }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -78,17 +61,13 @@ glm::vec4 AsColor(const json& v, const std::string& path) {
 }
 
 void CheckKeys(const json& obj, const std::string& path, std::initializer_list<std::string_view> allowed) {
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-        if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end()) {
-            Fail(Member(path, it.key()), "unknown key");
-        }
-    }
+    JsonReader reader(obj, path);
+    for (std::string_view key : allowed) reader.Find(key);
+    reader.RejectUnknownFields();
 }
 
 const json& Required(const json& obj, const std::string& path, std::string_view key) {
-    const auto it = obj.find(key);
-    if (it == obj.end()) Fail(Member(path, key), "missing");
-    return *it;
+    return JsonReader(obj, path).Required(key);
 }
 
 float OptionalNumber(const json& obj, const std::string& path, std::string_view key, float fallback) {
@@ -516,16 +495,12 @@ SkeletonLoadResult SkeletonLoader::LoadFile(const std::filesystem::path& path) {
 }
 
 SkeletonLoadResult SkeletonLoader::LoadString(std::string_view text, const std::string& source) {
-    json root;
+    JsonDocument doc = ParseJson(text);
+    if (!doc.ok()) return {nullptr, source + ": " + doc.error};
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return {nullptr, source + ": invalid JSON: " + e.what()};
-    }
-    try {
-        return {Parser(root).Parse(), {}};
-    } catch (const FormatError& e) {
-        return {nullptr, source + ": " + (e.path.empty() ? std::string() : e.path + ": ") + e.message};
+        return {Parser(doc.value).Parse(), {}};
+    } catch (const JsonFieldError& e) {
+        return {nullptr, source + ": " + e.what()};
     }
 }
 

@@ -21,6 +21,16 @@ public:
     void Add(int slot, int nameId, Attachment attachment);
     /// Number of attachments in the skin.
     int size() const;
+    /// Calls visit(slot, nameId, attachment) for every attachment, by slot and in the order they
+    /// were filed.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+            for (const Entry& e : slots_[slot]) visit(static_cast<int>(slot), e.nameId, e.attachment);
+        }
+    }
+    /// Number of slots the skin was made for.
+    int slotCount() const { return static_cast<int>(slots_.size()); }
 
 private:
     struct Entry {

@@ -44,8 +44,17 @@ std::shared_ptr<const AudioClip> AudioClip::FromPcm16(std::string name, std::spa
         Log::Errorf("audio clip \"{}\": {}", name, problem);
         return nullptr;
     }
-    std::vector<std::int16_t> samples(interleaved.begin(), interleaved.end());
-    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(samples), channels, sampleRate));
+    return AdoptPcm16(std::move(name), std::vector<std::int16_t>(interleaved.begin(), interleaved.end()), channels,
+                      sampleRate);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::AdoptPcm16(std::string name, std::vector<std::int16_t> interleaved,
+                                                       int channels, int sampleRate) {
+    if (std::string problem = FormatProblem(interleaved.size(), channels, sampleRate); !problem.empty()) {
+        Log::Errorf("audio clip \"{}\": {}", name, problem);
+        return nullptr;
+    }
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, sampleRate));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> interleaved, int channels,

@@ -22,6 +22,9 @@ public:
     /// kMaxSampleRate, no samples, or a sample count that is not a whole number of frames.
     static std::shared_ptr<const AudioClip> FromPcm16(std::string name, std::span<const std::int16_t> interleaved,
                                                       int channels, int sampleRate);
+    /// The same, keeping the samples given rather than copying them.
+    static std::shared_ptr<const AudioClip> AdoptPcm16(std::string name, std::vector<std::int16_t> interleaved,
+                                                       int channels, int sampleRate);
     /// A clip from interleaved float samples in -1..1; values beyond are clamped to full scale.
     /// Null, with one error, for the cases of FromPcm16 and for a sample that is not finite.
     static std::shared_ptr<const AudioClip> FromFloat(std::string name, std::span<const float> interleaved,

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/files/DataDirectory.h"
 
 namespace engine {
@@ -46,13 +47,12 @@ std::vector<ButtonBinding> Buttons(const json& j, const std::string& field) {
 InputBindingsLoad KeyBindings::Parse(std::string_view text, std::string_view origin) {
     InputBindingsLoad r;
     r.bindings.origin = std::string(origin);
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        r.error = fmt::format("{}: not valid JSON ({})", origin, e.what());
+    JsonDocument parsed = ParseJson(text);
+    if (!parsed.ok()) {
+        r.error = fmt::format("{}: {}", origin, parsed.error);
         return r;
     }
+    const json doc = std::move(parsed.value);
     try {
         const json& version = Member(doc, "version", "");
         if (!version.is_number_integer() || version.get<int>() != kVersion) {
@@ -103,6 +103,19 @@ InputBindingsLoad KeyBindings::LoadShipped(const std::filesystem::path& contentR
         return r;
     }
     return Parse(f.data, shipped.string());
+}
+
+std::string KeyBindings::Serialize(const InputBindings& b) {
+    json axes = json::object();
+    for (const AxisBinding& a : b.keyboardAxes) axes[a.axis] = {{"negative", a.negative}, {"positive", a.positive}};
+    json keys = json::object();
+    for (const ButtonBinding& k : b.keyboardButtons) keys[k.button] = k.keys;
+    json pad = json::object();
+    for (const ButtonBinding& k : b.controllerButtons) pad[k.button] = k.keys;
+    const json doc{{"version", kVersion},
+                   {"keyboard", {{"axes", std::move(axes)}, {"buttons", std::move(keys)}}},
+                   {"controller", {{"buttons", std::move(pad)}}}};
+    return doc.dump(2) + "\n";
 }
 
 }  // namespace engine

@@ -60,6 +60,8 @@ public:
     static InputBindingsLoad Load(const std::filesystem::path& contentRoot, const std::filesystem::path& dataRoot);
     /// The content's own file: the defaults for every control a player's file leaves unbound.
     static InputBindingsLoad LoadShipped(const std::filesystem::path& contentRoot);
+    /// The text of a bindings file holding `bindings`, which Parse reads back to the same bindings.
+    static std::string Serialize(const InputBindings& bindings);
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -205,25 +206,9 @@ std::optional<std::string> ToString(const Json& value) {
 
 // Parses a whole document; returns what is wrong with it, naming the field.
 std::optional<std::string> Parse(const std::string& text, Values& out) {
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // Drop nlohmann's "[json.exception.parse_error.101] " tag; the rest says where and why.
-        // The parser quotes the bytes it last read, which may be anything: keep the line printable.
-        std::string_view what = e.what();
-        if (auto close = what.find("] "); close != std::string_view::npos) what.remove_prefix(close + 2);
-        std::string problem = "not valid JSON: ";
-        for (char c : what) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x20 && byte < 0x7f) {
-                problem.push_back(c);
-            } else {
-                problem += fmt::format("\\x{:02x}", byte);
-            }
-        }
-        return problem;
-    }
+    JsonDocument parsed = ParseJson(text);
+    if (!parsed.ok()) return parsed.error;
+    const Json doc = std::move(parsed.value);
     if (!doc.is_object()) return fmt::format("the document is {}, expected an object", Describe(doc));
     for (const auto& [key, value] : doc.items()) {
         if (key != "version" && key != "ints" && key != "floats" && key != "strings") {

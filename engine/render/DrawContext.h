@@ -39,6 +39,8 @@ public:
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
     const glm::mat4& toView() const { return toView_; }
+    /// Replaces the mapping to view pixels (frames between logic steps move each renderer).
+    void SetToView(const glm::mat4& toView) { toView_ = toView; }
     /// View pixels per unit of this pass's space (text is rasterised at this density).
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }

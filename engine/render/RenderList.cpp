@@ -61,8 +61,8 @@ void RenderList::Finish() {
     sortedIndices_.reserve(indices_.size());
     for (std::uint32_t idx : order_) {
         const Item& item = items_[idx];
-        if (batches_.empty() || batches_.back().texture != item.texture) {
-            batches_.push_back({item.texture, static_cast<std::uint32_t>(sortedVertices_.size()), 0,
+        if (batches_.empty() || batches_.back().texture != item.texture || batches_.back().blend != item.key.blend) {
+            batches_.push_back({item.texture, item.key.blend, static_cast<std::uint32_t>(sortedVertices_.size()), 0,
                                 static_cast<std::uint32_t>(sortedIndices_.size()), 0});
         }
         RenderBatch& batch = batches_.back();

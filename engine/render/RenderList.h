@@ -13,18 +13,26 @@ class Texture;
 /// The two passes of a frame: the world through the camera, then the screen-space UI on top.
 enum class RenderPass : std::uint8_t { World = 0, Ui = 1 };
 
+/// How geometry meets what is drawn under it: blended over it by its alpha, adding its light
+/// (glows, beams: the colour times its alpha is added, so overlapping light brightens), or
+/// replacing it (pictures known to have no see-through pixels, which skips blending).
+enum class RenderBlend : std::uint8_t { Normal = 0, Additive = 1, Opaque = 2 };
+
 /// Where a piece of geometry goes in the drawing order. Pass first, then sorting layer, then
 /// sorting order; among equals the farther one (larger depth) first, then the one added first.
+/// The blend mode travels with it but does not change the order.
 struct SortKey {
     RenderPass pass = RenderPass::World;
     int layer = 0;
     int order = 0;
     float depth = 0.f;
+    RenderBlend blend = RenderBlend::Normal;
 };
 
-/// One draw call's worth of triangles that share a texture, in drawing order.
+/// One draw call's worth of triangles that share a texture and a blend mode, in drawing order.
 struct RenderBatch {
     const Texture* texture = nullptr;
+    RenderBlend blend = RenderBlend::Normal;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
     std::uint32_t firstIndex = 0;
@@ -32,7 +40,7 @@ struct RenderBatch {
 };
 
 /// The triangles of one frame. Renderers add textured, coloured triangles with a sort key in any
-/// order; Finish sorts them and merges neighbours that share a texture into batches, which a
+/// order; Finish sorts them and merges neighbours that share a texture and a blend mode into batches, which a
 /// back-end draws one call each. Buffers are reused, so a steady frame does not allocate.
 class RenderList {
 public:

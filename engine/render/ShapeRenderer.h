@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/render/MeshPicture.h"
+#include "engine/render/Rect.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -38,10 +42,29 @@ public:
     /// The fill colour; for meshes it multiplies the vertex colours.
     void SetColor(const Color& c) { color_ = c; }
 
+    /// Art whose shape never changes can be drawn as a picture: its triangles are painted once
+    /// into a texture (shared by every renderer of the same shape) and drawn as one quad, which
+    /// costs far fewer pixels than the triangles. `area` (local units) is the part that can ever
+    /// be seen: only its overlap with the shape is painted (by default the whole shape). The picture is painted again only when the shape is
+    /// shown at a much higher density of pixels (a bigger window, a bigger scale).
+    /// How the picture's density follows the density it is shown at: in steps of a square root
+    /// of two (shapes that grow and shrink, as effects do), or as first shown, painted again only
+    /// when shown finer (backdrops: at the camera's usual zoom a pixel of the picture is a pixel
+    /// on screen, which software renderers copy fastest).
+    enum class PictureDensity : std::uint8_t { Steps, AsFirstShown };
+    void DrawAsPicture(std::optional<Rect> area = std::nullopt, PictureDensity density = PictureDensity::Steps);
+    /// Back to drawing the triangles.
+    void DrawAsTriangles();
+    bool drawnAsPicture() const { return asPicture_; }
+    /// The painted picture, once drawn as one (null before the first draw).
+    const MeshPicture::Painted* picture() const { return picture_.get(); }
+
     void Draw(DrawContext& ctx) const override;
 
 private:
     void Triangulate();
+    void ShapeChanged();
+    void DrawPicture(DrawContext& ctx) const;
 
     Kind kind_ = Kind::Rectangle;
     glm::vec2 size_{1.f};
@@ -50,6 +73,11 @@ private:
     std::vector<Color> colors_;
     std::vector<std::uint16_t> indices_;
     mutable std::vector<Color> tinted_;
+    bool asPicture_ = false;
+    std::optional<Rect> pictureArea_;
+    PictureDensity pictureDensityRule_ = PictureDensity::Steps;
+    mutable std::shared_ptr<const MeshPicture::Painted> picture_;
+    mutable float pictureDensity_ = 0.f;  // pixels per local unit the picture was painted at
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "engine/files/DataDirectory.h"
 
@@ -97,12 +95,12 @@ std::shared_ptr<const nlohmann::json> Resources::ReadJson(std::string_view path)
         }
         return nullptr;
     }
-    try {
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(read.data));
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Errorf("{}: not valid JSON: {}", file.string(), e.what());
+    JsonDocument doc = ParseJson(read.data);
+    if (!doc.ok()) {
+        Log::Errorf("{}: {}", file.string(), doc.error);
         return nullptr;
     }
+    return std::make_shared<const nlohmann::json>(std::move(doc.value));
 }
 
 void Resources::RegisterPrefab(std::string path, Prefab prefab) { Prefabs()[std::move(path)] = std::move(prefab); }

@@ -15,7 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "engine/resources/JsonRead.h"
+#include "engine/resources/JsonReader.h"
 
 namespace engine {
 
@@ -113,6 +113,9 @@ std::shared_ptr<const T> Resources::LoadRecord(std::string_view path) {
     } catch (const JsonFieldError& e) {
         Log::Errorf("{}: {}", FileFor(path).string(), e.what());
     } catch (const nlohmann::json::exception& e) {
+        Log::Errorf("{}: {}", FileFor(path).string(), e.what());
+    } catch (const std::exception& e) {
+        // A record's own checks (a table's key column) may throw their own errors.
         Log::Errorf("{}: {}", FileFor(path).string(), e.what());
     }
     return nullptr;

@@ -169,8 +169,11 @@ void Pulse() {
 }
 
 glm::ivec2 HeldDirection() {
-    const float x = VirtualInput::GetAxis("Horizontal");
-    const float y = VirtualInput::GetAxis("Vertical");
+    // Names are looked up once: their ids stay the same for the whole run.
+    static const InputId horizontal = VirtualInput::Id("Horizontal");
+    static const InputId vertical = VirtualInput::Id("Vertical");
+    const float x = VirtualInput::GetAxis(horizontal);
+    const float y = VirtualInput::GetAxis(vertical);
     glm::ivec2 d{0, 0};
     if (std::abs(x) >= FocusNavigator::kAxisThreshold && std::abs(x) >= std::abs(y)) d.x = x > 0.f ? 1 : -1;
     else if (std::abs(y) >= FocusNavigator::kAxisThreshold) d.y = y > 0.f ? 1 : -1;
@@ -306,11 +309,14 @@ void FocusNavigator::Tick() {
         }
     }
     if (step && s.scope) Move(glm::vec2(d));
-    if (VirtualInput::GetButtonDown(kSubmitButton)) {
+    static const InputId submit = VirtualInput::Id(kSubmitButton);
+    static const InputId back = VirtualInput::Id(kBackButton);
+    static const InputId cancel = VirtualInput::Id(kCancelButton);
+    if (VirtualInput::GetButtonDown(submit)) {
         Submit();
-    } else if (VirtualInput::GetButtonDown(kBackButton)) {
+    } else if (VirtualInput::GetButtonDown(back)) {
         Back(true);
-    } else if (VirtualInput::GetButtonDown(kCancelButton)) {
+    } else if (VirtualInput::GetButtonDown(cancel)) {
         Back(false);
     }
     Pulse();

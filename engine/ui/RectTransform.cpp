@@ -9,6 +9,7 @@ void RectTransform::ChangeRect(F&& change) {
     // Children keep their anchored positions when this rectangle changes; the list is in tree
     // order, so each child is placed after its parent has its new rectangle.
     std::vector<std::pair<RectTransform*, glm::vec2>> saved;
+    saved.emplace_back(this, anchoredPosition());
     CollectAnchored(saved);
     change();
     for (auto& [rt, pos] : saved) {
@@ -18,10 +19,15 @@ void RectTransform::ChangeRect(F&& change) {
     }
 }
 
+// The children whose places follow this rectangle, and theirs in turn as far as their rectangles
+// change with it: a child anchored to one point keeps its size whatever its parent's, so below it
+// nothing moves.
 void RectTransform::CollectAnchored(std::vector<std::pair<RectTransform*, glm::vec2>>& out) {
-    out.emplace_back(this, anchoredPosition());
     for (const auto& child : gameObject().children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(&child->transform())) rt->CollectAnchored(out);
+        auto* rt = dynamic_cast<RectTransform*>(&child->transform());
+        if (!rt) continue;
+        out.emplace_back(rt, rt->anchoredPosition());
+        if (rt->anchorMin_ != rt->anchorMax_) rt->CollectAnchored(out);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/Time.h"
+#include "game/data/SoundIndex.h"
 #include "game/save/DataManager.h"
 
 namespace {

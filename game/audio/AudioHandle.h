@@ -5,8 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/audio/Sound.h"
-#include "game/data/SoundIndex.h"
 #include "game/data/SoundData.h"
+
+enum class SoundIndex : int;  // game/data/SoundIndex.h; declared so its users alone rebuild when it changes
 
 // A fighter's own sound player: one audio source per sound of its form. A fighter made while
 // sound is switched off stays silent for its whole life.

@@ -2,29 +2,30 @@
 
 #include <string>
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, MixSettings& settings) {
-    RejectUnknownFields(json, {"announcer", "musicUnderAnnouncer", "duckFall", "duckRise"}, "MixSettings");
-    const auto list = json.find("announcer");
-    if (list == json.end() || !list->is_array()) throw engine::JsonFieldError("announcer: expected a list of menu sound names");
+    engine::JsonReader reader = engine::JsonReader::Record(json, "MixSettings");
+    const engine::JsonReader list = reader.Field("announcer");
+    if (!list.value().is_array()) list.Fail("expected a list of menu sound names, found " + engine::JsonKind(list.value()));
     settings.announcer.clear();
-    for (const nlohmann::json& entry : *list) {
-        if (!entry.is_string()) throw engine::JsonFieldError("announcer: expected the names of menu sounds");
-        const std::string name = entry.get<std::string>();
+    for (const engine::JsonReader& entry : list.Elements()) {
+        if (!entry.value().is_string()) entry.Fail("expected the name of a menu sound, found " + engine::JsonKind(entry.value()));
+        const std::string name = entry.AsString();
         const auto index = MenuSoundIndexFromName(name);
-        if (!index || *index == MenuSoundIndex::None) {
-            throw engine::JsonFieldError("announcer: \"" + name + "\" is not a menu sound");
-        }
+        if (!index || *index == MenuSoundIndex::None) entry.Fail("\"" + name + "\" is not a menu sound");
         settings.announcer.push_back(*index);
     }
-    engine::ReadField(json, "musicUnderAnnouncer", settings.musicUnderAnnouncer);
-    engine::ReadField(json, "duckFall", settings.duckFall);
-    engine::ReadField(json, "duckRise", settings.duckRise);
+    const engine::JsonReader under = reader.Field("musicUnderAnnouncer");
+    settings.musicUnderAnnouncer = under.AsFloat();
     if (!(settings.musicUnderAnnouncer >= 0.f && settings.musicUnderAnnouncer <= 1.f)) {
-        throw engine::JsonFieldError("musicUnderAnnouncer: a share of the music's volume, 0 to 1");
+        under.Fail("a share of the music's volume, 0 to 1");
     }
-    if (!(settings.duckFall >= 0.f)) throw engine::JsonFieldError("duckFall: seconds, 0 or more");
-    if (!(settings.duckRise >= 0.f)) throw engine::JsonFieldError("duckRise: seconds, 0 or more");
+    const engine::JsonReader fall = reader.Field("duckFall");
+    settings.duckFall = fall.AsFloat();
+    if (!(settings.duckFall >= 0.f)) fall.Fail("seconds, 0 or more");
+    const engine::JsonReader rise = reader.Field("duckRise");
+    settings.duckRise = rise.AsFloat();
+    if (!(settings.duckRise >= 0.f)) rise.Fail("seconds, 0 or more");
+    reader.Done();
 }

@@ -11,7 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/SequenceHandle.h"
 #include "engine/physics/LayerMask.h"
-#include "game/data/SoundIndex.h"
 #include "game/combat/states/BasicState.h"
 #include "game/combat/states/NullState.h"
 #include "game/combat/states/StateID.h"
@@ -20,6 +19,8 @@
 #include "game/data/HitDataIndexName.h"
 #include "game/data/Projectile.h"
 #include "game/skills/SkillFighter.h"
+
+enum class SoundIndex : int;  // game/data/SoundIndex.h; declared so its users alone rebuild when it changes
 
 namespace engine {
 class Transform;

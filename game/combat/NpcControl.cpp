@@ -1,5 +1,7 @@
 #include "game/combat/NpcControl.h"
 
+#include <limits>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/AudioHandle.h"
 #include "game/combat/FightHud.h"
@@ -105,11 +107,22 @@ void NpcControl::PowerUpLevel() {
 
 void NpcControl::StartFight() {
     BaseCharacter::StartFight();
+    damageTally = {};
     ChangeState(idleState.get());
 }
 
 void NpcControl::OnGetDame(int dame) {
-    if (!trainingMode) SetHP(_hp - DamageTaken(dame, powerBoosterOn_));
+    const int taken = DamageTaken(dame, powerBoosterOn_);
+    // The hit reaction starts after the damage, so the state still tells whether this hit
+    // lands on a fighter already reeling.
+    const StateID now = stateID();
+    if (now != StateID::HitNormalStateID && now != StateID::HitHardStateID) damageTally.comboHits = damageTally.comboDamage = 0;
+    damageTally.lastHit = taken;
+    ++damageTally.comboHits;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    damageTally.comboDamage = taken > kMost - damageTally.comboDamage ? kMost : damageTally.comboDamage + taken;
+    damageTally.total = taken > kMost - damageTally.total ? kMost : damageTally.total + taken;
+    if (!trainingMode) SetHP(_hp - taken);
 }
 
 void NpcControl::TakeDamage(int dame) { OnGetDame(dame); }

@@ -53,6 +53,16 @@ public:
     std::unique_ptr<NPCWinState> winState;
     engine::Ref<FighterBrain> aiControl;
     bool temp = false;  // a new survival opponent is pending; read and cleared by the battle scene
+    // What the player's hits have taken from this fighter (in training, what they would have
+    // taken): the last hit, the combo in progress (hits landed while it was still reeling from
+    // the one before) and the whole fight.
+    struct DamageTally {
+        int lastHit = 0;
+        int comboHits = 0;
+        int comboDamage = 0;
+        int total = 0;
+    };
+    DamageTally damageTally;
 
     void InitFighter(const LevelPowerInfo& lvPowerInfo) override;
     void StartFight() override;

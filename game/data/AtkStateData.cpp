@@ -1,14 +1,15 @@
 #include "game/data/AtkStateData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
+#include "game/data/SoundIndex.h"
 
 void from_json(const nlohmann::json& json, AtkStateData& record) {
-    RejectUnknownFields(json, {"spdMax", "atkSound", "friction", "moveTime", "endTime", "changeTime"}, "AtkStateData");
-    engine::ReadField(json, "spdMax", record.spdMax);
-    record.atkSound = ReadSoundIndexField(json, "atkSound");
-    engine::ReadField(json, "friction", record.friction);
-    engine::ReadField(json, "moveTime", record.moveTime);
-    engine::ReadField(json, "endTime", record.endTime);
-    engine::ReadField(json, "changeTime", record.changeTime);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "AtkStateData");
+    reader.Read("spdMax", record.spdMax);
+    record.atkSound = reader.EnumByName("atkSound", "SoundIndex", SoundIndexFromName);
+    reader.Read("friction", record.friction);
+    reader.Read("moveTime", record.moveTime);
+    reader.Read("endTime", record.endTime);
+    reader.Read("changeTime", record.changeTime);
+    reader.RejectUnknownFields();
 }

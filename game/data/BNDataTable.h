@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/JsonRead.h"
+#include "engine/resources/JsonReader.h"
 #include "game/data/DataTableError.h"
 #include "game/data/TableKey.h"
 
@@ -156,28 +156,15 @@ int BNDataTable<TRecord>::Compare(const TRecord& record, const TableKey& value) 
 
 template <class TRecord>
 void BNDataTable<TRecord>::ReadFrom(const nlohmann::json& json) {
-    if (!json.is_object())
-        engine::json_detail::Fail("(document)", "expected an object, found " + engine::json_detail::KindName(json));
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it.key() != "primaryKeyName" && it.key() != "records")
-            engine::json_detail::Fail(it.key(), "is not a field of a data table");
-    }
-    engine::ReadField(json, "primaryKeyName", primaryKeyName);
+    engine::JsonReader table = engine::JsonReader::Record(json, "a data table");
+    table.Read("primaryKeyName", primaryKeyName);
     if (!KeyColumn(primaryKeyName)) {
-        engine::json_detail::Fail("primaryKeyName", "\"" + primaryKeyName + "\" is not a column of " + RecordName());
+        table.FailAt("primaryKeyName", "\"" + primaryKeyName + "\" is not a column of " + RecordName());
     }
-    const auto rows = json.find("records");
-    if (rows == json.end()) engine::json_detail::Fail("records", "missing");
-    if (!rows->is_array())
-        engine::json_detail::Fail("records", "expected an array, found " + engine::json_detail::KindName(*rows));
+    const std::vector<engine::JsonReader> rows = table.Field("records").Elements();
+    table.RejectUnknownFields();
     records.clear();
-    records.reserve(rows->size());
-    for (size_t i = 0; i < rows->size(); ++i) {
-        try {
-            records.push_back((*rows)[i].template get<TRecord>());
-        } catch (const std::exception& e) {
-            throw engine::JsonFieldError("records[" + std::to_string(i) + "]: " + e.what());
-        }
-    }
+    records.reserve(rows.size());
+    for (const engine::JsonReader& row : rows) records.push_back(row.template Get<TRecord>());
     primaryKeyInfo = nullptr;
 }

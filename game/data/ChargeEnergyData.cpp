@@ -1,11 +1,11 @@
 #include "game/data/ChargeEnergyData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, ChargeEnergyData& record) {
-    RejectUnknownFields(json, {"recoverySpd", "waitTime", "tranformTime"}, "ChargeEnergyData");
-    engine::ReadField(json, "recoverySpd", record.recoverySpd);
-    engine::ReadField(json, "waitTime", record.waitTime);
-    engine::ReadField(json, "tranformTime", record.tranformTime);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "ChargeEnergyData");
+    reader.Read("recoverySpd", record.recoverySpd);
+    reader.Read("waitTime", record.waitTime);
+    reader.Read("tranformTime", record.tranformTime);
+    reader.RejectUnknownFields();
 }

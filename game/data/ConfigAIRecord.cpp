@@ -1,10 +1,10 @@
 #include "game/data/ConfigAIRecord.h"
 
+#include "engine/resources/JsonReader.h"
 #include "game/data/GameDifficult.h"
-#include "game/data/JsonRecordReader.h"
 
 void from_json(const nlohmann::json& json, ConfigAIRecord& record) {
-    JsonRecordReader reader(json, "ConfigAIRecord");
+    engine::JsonReader reader = engine::JsonReader::Record(json, "ConfigAIRecord");
     record.id = reader.Int("id");
     record.diffcult = reader.IntInRange("diffcult", 0, kGameDifficultCount - 1);
     record.melee_range = reader.Float("melee_range");

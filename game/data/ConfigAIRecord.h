@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // One AI level: the distances, chances (whole percentages) and reaction delay the computer
 // fighter's brain decides with. Rows are keyed by id; diffcult says which difficulty's random

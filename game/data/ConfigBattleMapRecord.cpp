@@ -1,9 +1,9 @@
 #include "game/data/ConfigBattleMapRecord.h"
 
-#include "game/data/JsonRecordReader.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, ConfigBattleMapRecord& record) {
-    JsonRecordReader reader(json, "ConfigBattleMapRecord");
+    engine::JsonReader reader = engine::JsonReader::Record(json, "ConfigBattleMapRecord");
     record.id = reader.Int("id");
     record.name = reader.String("name");
     record.prefab = reader.String("prefab");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // One battle map; a map's number is its row position in the map table.
 struct ConfigBattleMapRecord {

@@ -1,9 +1,9 @@
 #include "game/data/ConfigDailyMissionRecord.h"
 
-#include "game/data/JsonRecordReader.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, ConfigDailyMissionRecord& record) {
-    JsonRecordReader reader(json, "ConfigDailyMissionRecord");
+    engine::JsonReader reader = engine::JsonReader::Record(json, "ConfigDailyMissionRecord");
     record.id = reader.Int("id");
     record.desciption = reader.String("desciption");
     record.target = reader.Int("target");

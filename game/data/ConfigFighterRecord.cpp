@@ -1,6 +1,6 @@
 #include "game/data/ConfigFighterRecord.h"
 
-#include "game/data/JsonRecordReader.h"
+#include "engine/resources/JsonReader.h"
 
 std::vector<std::string> ConfigFighterRecord::GetLevelData() const {
     std::vector<std::string> forms;
@@ -17,7 +17,7 @@ std::vector<std::string> ConfigFighterRecord::GetLevelData() const {
 }
 
 void from_json(const nlohmann::json& json, ConfigFighterRecord& record) {
-    JsonRecordReader reader(json, "ConfigFighterRecord");
+    engine::JsonReader reader = engine::JsonReader::Record(json, "ConfigFighterRecord");
     record.name = reader.String("name");
     record.display_name = reader.OptionalString("display_name").value_or("");
     record.skin_name = reader.String("skin_name");

@@ -1,9 +1,9 @@
 #include "game/data/ConfigGameModeRecord.h"
 
-#include "game/data/JsonRecordReader.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, ConfigGameModeRecord& record) {
-    JsonRecordReader reader(json, "ConfigGameModeRecord");
+    engine::JsonReader reader = engine::JsonReader::Record(json, "ConfigGameModeRecord");
     record.id = reader.Int("id");
     record.name = reader.String("name");
     record.reward = reader.Int("reward");

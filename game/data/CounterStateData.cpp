@@ -1,16 +1,15 @@
 #include "game/data/CounterStateData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, CounterStateData& record) {
-    RejectUnknownFields(json, {"spd", "moveTime", "friction", "endTime", "counterTime", "projectile", "particleFx"},
-                        "CounterStateData");
-    engine::ReadField(json, "spd", record.spd);
-    engine::ReadField(json, "moveTime", record.moveTime);
-    engine::ReadField(json, "friction", record.friction);
-    engine::ReadField(json, "endTime", record.endTime);
-    engine::ReadField(json, "counterTime", record.counterTime);
-    engine::ReadArray(json, "projectile", record.projectile);
-    engine::ReadArray(json, "particleFx", record.particleFx);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "CounterStateData");
+    reader.Read("spd", record.spd);
+    reader.Read("moveTime", record.moveTime);
+    reader.Read("friction", record.friction);
+    reader.Read("endTime", record.endTime);
+    reader.Read("counterTime", record.counterTime);
+    reader.ReadArray("projectile", record.projectile);
+    reader.ReadArray("particleFx", record.particleFx);
+    reader.RejectUnknownFields();
 }

@@ -1,12 +1,12 @@
 #include "game/data/DashStateData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, DashStateData& record) {
-    RejectUnknownFields(json, {"waitTime", "changeTime", "endTime", "kiCost"}, "DashStateData");
-    engine::ReadField(json, "waitTime", record.waitTime);
-    engine::ReadField(json, "changeTime", record.changeTime);
-    engine::ReadField(json, "endTime", record.endTime);
-    engine::ReadField(json, "kiCost", record.kiCost);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "DashStateData");
+    reader.Read("waitTime", record.waitTime);
+    reader.Read("changeTime", record.changeTime);
+    reader.Read("endTime", record.endTime);
+    reader.Read("kiCost", record.kiCost);
+    reader.RejectUnknownFields();
 }

@@ -1,23 +1,24 @@
 #include "game/data/HitData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
+#include "game/data/SoundIndex.h"
+#include "game/data/HitDataIndexName.h"
+#include "game/data/HitDirection.h"
+#include "game/data/HitType.h"
 
 void from_json(const nlohmann::json& json, HitData& record) {
-    RejectUnknownFields(json,
-                        {"index", "hitType", "hitDirection", "dame", "hitFx", "hitSound", "pushForce", "friction",
-                         "stunTime", "moveTime", "canCounter", "canBreakBlock"},
-                        "HitData");
-    engine::ReadField(json, "index", record.index);
-    engine::ReadField(json, "hitType", record.hitType);
-    engine::ReadField(json, "hitDirection", record.hitDirection);
-    engine::ReadField(json, "dame", record.dame);
-    engine::ReadField(json, "hitFx", record.hitFx);
-    record.hitSound = ReadSoundIndexField(json, "hitSound");
-    engine::ReadField(json, "pushForce", record.pushForce);
-    engine::ReadField(json, "friction", record.friction);
-    engine::ReadField(json, "stunTime", record.stunTime);
-    engine::ReadField(json, "moveTime", record.moveTime);
-    engine::ReadField(json, "canCounter", record.canCounter);
-    engine::ReadField(json, "canBreakBlock", record.canBreakBlock);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "HitData");
+    reader.Read("index", record.index);
+    reader.Read("hitType", record.hitType);
+    reader.Read("hitDirection", record.hitDirection);
+    reader.Read("dame", record.dame);
+    reader.Read("hitFx", record.hitFx);
+    record.hitSound = reader.EnumByName("hitSound", "SoundIndex", SoundIndexFromName);
+    reader.Read("pushForce", record.pushForce);
+    reader.Read("friction", record.friction);
+    reader.Read("stunTime", record.stunTime);
+    reader.Read("moveTime", record.moveTime);
+    reader.Read("canCounter", record.canCounter);
+    reader.Read("canBreakBlock", record.canBreakBlock);
+    reader.RejectUnknownFields();
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 namespace {
 
@@ -35,5 +35,5 @@ std::string_view HitDataIndexNameName(HitDataIndexName value) {
 }
 
 void from_json(const nlohmann::json& json, HitDataIndexName& value) {
-    ReadEnumByName(json, value, kNames, "HitDataIndexName");
+    engine::ReadEnumByName(json, value, kNames, "HitDataIndexName");
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Which attack a hit record describes; the key of a fighter's hit records.
 enum class HitDataIndexName : int {

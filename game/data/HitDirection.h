@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The way a hit pushes: chooses the hit animation and whether the camera shakes.
 enum class HitDirection : int {

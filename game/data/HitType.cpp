@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 namespace {
 
@@ -22,4 +22,4 @@ std::string_view HitTypeName(HitType value) {
     return "UNKNOWN";
 }
 
-void from_json(const nlohmann::json& json, HitType& value) { ReadEnumByName(json, value, kNames, "HitType"); }
+void from_json(const nlohmann::json& json, HitType& value) { engine::ReadEnumByName(json, value, kNames, "HitType"); }

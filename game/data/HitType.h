@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // How hard a hit is: which reaction the victim enters. The numbers are fixed.
 enum class HitType : int {

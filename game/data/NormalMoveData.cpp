@@ -1,12 +1,12 @@
 #include "game/data/NormalMoveData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, NormalMoveData& record) {
-    RejectUnknownFields(json, {"projectile", "particleFx", "endTime", "kiCost"}, "NormalMoveData");
-    engine::ReadField(json, "projectile", record.projectile);
-    engine::ReadField(json, "particleFx", record.particleFx);
-    engine::ReadField(json, "endTime", record.endTime);
-    engine::ReadField(json, "kiCost", record.kiCost);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "NormalMoveData");
+    reader.Read("projectile", record.projectile);
+    reader.Read("particleFx", record.particleFx);
+    reader.Read("endTime", record.endTime);
+    reader.Read("kiCost", record.kiCost);
+    reader.RejectUnknownFields();
 }

@@ -1,12 +1,12 @@
 #include "game/data/Projectile.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
 
 void from_json(const nlohmann::json& json, Projectile& record) {
-    RejectUnknownFields(json, {"prefab", "timeCreate", "offset", "isAutoDestroy"}, "Projectile");
-    engine::ReadField(json, "prefab", record.prefab);
-    engine::ReadField(json, "timeCreate", record.timeCreate);
-    record.offset = ReadVec3Field(json, "offset");
-    engine::ReadField(json, "isAutoDestroy", record.isAutoDestroy);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "Projectile");
+    reader.Read("prefab", record.prefab);
+    reader.Read("timeCreate", record.timeCreate);
+    record.offset = reader.Vec3("offset");
+    reader.Read("isAutoDestroy", record.isAutoDestroy);
+    reader.RejectUnknownFields();
 }

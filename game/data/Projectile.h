@@ -3,7 +3,7 @@
 #include <string>
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A skill or effect a state spawns from the fighter's effect pool. The particle effects of
 // the states have the same shape and use this record too.

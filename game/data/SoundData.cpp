@@ -1,15 +1,16 @@
 #include "game/data/SoundData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
+#include "game/data/SoundIndex.h"
 
 void from_json(const nlohmann::json& json, SoundData& record) {
-    RejectUnknownFields(json, {"soundIndex", "clip", "volume", "pitch", "isLoop"}, "SoundData");
-    record.soundIndex = ReadSoundIndexField(json, "soundIndex");
-    engine::ReadField(json, "clip", record.clip);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "SoundData");
+    record.soundIndex = reader.EnumByName("soundIndex", "SoundIndex", SoundIndexFromName);
+    reader.Read("clip", record.clip);
     record.volume = SoundData::kDefaultVolume;
     record.pitch = SoundData::kDefaultPitch;
-    engine::ReadOptionalField(json, "volume", record.volume);
-    engine::ReadOptionalField(json, "pitch", record.pitch);
-    engine::ReadField(json, "isLoop", record.isLoop);
+    reader.ReadOptional("volume", record.volume);
+    reader.ReadOptional("pitch", record.pitch);
+    reader.Read("isLoop", record.isLoop);
+    reader.RejectUnknownFields();
 }

@@ -2,17 +2,19 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "game/data/SoundIndex.h"
+// Kept as declarations: a record changes only when its enumerations' sizes do, and touching an
+// enumeration's values does not rebuild every user of the records.
+enum class SoundIndex : int;  // game/data/SoundIndex.h
 
 // One sound effect of a fighter form.
 struct SoundData {
     static constexpr float kDefaultVolume = 0.7f;
     static constexpr float kDefaultPitch = 1.0f;
 
-    SoundIndex soundIndex = SoundIndex::None;
-    std::string clip;  // resource path of the audio clip
+    SoundIndex soundIndex{};  // None
+    std::string clip;         // resource path of the audio clip
     float volume = kDefaultVolume;
     float pitch = kDefaultPitch;
     bool isLoop = false;

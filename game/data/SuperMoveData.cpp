@@ -1,16 +1,16 @@
 #include "game/data/SuperMoveData.h"
 
-#include "engine/resources/JsonRead.h"
-#include "game/data/RecordJson.h"
+#include "engine/resources/JsonReader.h"
+#include "game/data/SoundIndex.h"
 
 void from_json(const nlohmann::json& json, SuperMoveData& record) {
-    RejectUnknownFields(json, {"pushSound", "atkSound", "moveTime", "endMoveTime", "endAtkTime", "spdMax", "friction"},
-                        "SuperMoveData");
-    record.pushSound = ReadSoundIndexField(json, "pushSound");
-    record.atkSound = ReadSoundIndexField(json, "atkSound");
-    engine::ReadField(json, "moveTime", record.moveTime);
-    engine::ReadField(json, "endMoveTime", record.endMoveTime);
-    engine::ReadField(json, "endAtkTime", record.endAtkTime);
-    engine::ReadField(json, "spdMax", record.spdMax);
-    engine::ReadField(json, "friction", record.friction);
+    engine::JsonReader reader = engine::JsonReader::Record(json, "SuperMoveData");
+    record.pushSound = reader.EnumByName("pushSound", "SoundIndex", SoundIndexFromName);
+    record.atkSound = reader.EnumByName("atkSound", "SoundIndex", SoundIndexFromName);
+    reader.Read("moveTime", record.moveTime);
+    reader.Read("endMoveTime", record.endMoveTime);
+    reader.Read("endAtkTime", record.endAtkTime);
+    reader.Read("spdMax", record.spdMax);
+    reader.Read("friction", record.friction);
+    reader.RejectUnknownFields();
 }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/data/GameConfig.h"
@@ -74,33 +75,36 @@ std::string CasinoWheel::CooldownText(int remain) { return "Free on " + TimeToSt
 
 CasinoWheel::WeightsRead CasinoWheel::ReadWeights(std::string_view jsonText, std::string_view origin) {
     WeightsRead read;
-    const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded()) {
-        read.error = fmt::format("{}: not JSON", origin);
+    const engine::JsonDocument doc = engine::ParseJson(jsonText);
+    if (!doc.ok()) {
+        read.error = fmt::format("{}: {}", origin, doc.error);
         return read;
     }
-    const auto it = doc.is_object() ? doc.find("ArrSpin") : doc.end();
-    if (it == doc.end() || !it->is_array() || it->size() != kSegments) {
-        read.error = fmt::format("{}: ArrSpin must be a list of {} whole numbers", origin, kSegments);
-        return read;
-    }
-    Weights weights{};
-    int total = 0;
-    for (int i = 0; i < kSegments; ++i) {
-        const nlohmann::json& v = (*it)[static_cast<size_t>(i)];
-        if (!v.is_number_integer() || v.get<int>() < 0) {
-            read.error = fmt::format("{}: ArrSpin[{}] must be a whole number from 0", origin, i);
-            return read;
+    try {
+        engine::JsonReader root = engine::JsonReader::Record(doc.value, "the wheel's weights");
+        const engine::JsonReader spins = root.Field("ArrSpin");
+        if (!spins.value().is_array() || spins.value().size() != kSegments) {
+            spins.Fail(fmt::format("must be a list of {} whole numbers, found {}", kSegments, engine::JsonKind(spins.value())));
         }
-        weights[static_cast<size_t>(i)] = v.get<int>();
-        total += weights[static_cast<size_t>(i)];
+        const std::vector<engine::JsonReader> items = spins.Elements();
+        Weights weights{};
+        int total = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].value().is_number_unsigned()) {
+                items[i].Fail("must be a whole number from 0, found " + engine::JsonKind(items[i].value()));
+            }
+            weights[i] = items[i].AsInt(0, kDrawRange);
+            total += weights[i];
+        }
+        if (total > kDrawRange) {
+            spins.Fail(fmt::format("adds up to {}; the draw covers only 0..{}, so the weights must total at most {}",
+                                   total, kDrawRange - 1, kDrawRange));
+        }
+        root.Done();
+        read.weights = weights;
+    } catch (const engine::JsonFieldError& e) {
+        read.error = fmt::format("{}: {}", origin, e.what());
     }
-    if (total > kDrawRange) {
-        read.error = fmt::format("{}: ArrSpin adds up to {}; the draw covers only 0..{}, so the weights must total at most {}",
-                                 origin, total, kDrawRange - 1, kDrawRange);
-        return read;
-    }
-    read.weights = weights;
     return read;
 }
 

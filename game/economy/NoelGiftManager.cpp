@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
 #include "game/core/DateTime.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/save/DataManager.h"
@@ -25,13 +26,15 @@ nlohmann::json NoelGiftManager::GetData() { return mSaveData; }
 void NoelGiftManager::SetData(const std::string& data) {
     mSaveData = SaveData{};
     if (!data.empty()) {
-        const nlohmann::json doc = nlohmann::json::parse(data, nullptr, false);
-        const auto day = doc.is_object() ? doc.find("ClaimedDay") : doc.end();
-        if (day != doc.end() && day->is_string()) {
-            mSaveData.ClaimedDay = day->get<std::string>();
-        } else {
-            engine::Log::Warningf("save record {} does not hold a ClaimedDay text; the gift's date starts again",
-                                  kSaveName);
+        const engine::JsonDocument doc = engine::ParseJson(data);
+        try {
+            if (!doc.ok()) throw engine::JsonFieldError(doc.path, doc.problem);
+            engine::JsonReader record = engine::JsonReader::Record(doc.value, "the gift's record");
+            mSaveData.ClaimedDay = record.String("ClaimedDay");
+            record.Done();
+        } catch (const engine::JsonFieldError& e) {
+            mSaveData = SaveData{};
+            engine::Log::Warningf("save record {}: {}; the gift's date starts again", kSaveName, e.what());
         }
     }
     if (mSaveData.ClaimedDay.empty()) mSaveData.ClaimedDay = ADayFromNow();

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioHandle.h"
+#include "game/data/SoundIndex.h"
 #include "game/data/GameConfig.h"
 
 namespace {

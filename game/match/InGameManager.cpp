@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "game/audio/AudioManager.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"

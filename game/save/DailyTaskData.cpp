@@ -1,6 +1,6 @@
 #include "game/save/DailyTaskData.h"
 
-#include "engine/resources/JsonRead.h"
+#include "engine/resources/JsonReader.h"
 
 void to_json(nlohmann::json& json, const DailyTaskData& data) {
     json = nlohmann::json{{"number", data.number}, {"isClaimed", data.isClaimed}};
@@ -8,6 +8,7 @@ void to_json(nlohmann::json& json, const DailyTaskData& data) {
 
 void from_json(const nlohmann::json& json, DailyTaskData& data) {
     data = DailyTaskData{};
-    engine::ReadOptionalField(json, "number", data.number);
-    engine::ReadOptionalField(json, "isClaimed", data.isClaimed);
+    engine::JsonReader reader(json);
+    reader.ReadOptional("number", data.number);
+    reader.ReadOptional("isClaimed", data.isClaimed);
 }

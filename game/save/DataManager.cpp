@@ -11,10 +11,10 @@
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/JsonRead.h"
-#include "game/data/ConfigDataManager.h"
+#include "engine/resources/JsonReader.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/core/SceneIndex.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/save/ProfileNotice.h"
 
 namespace {
@@ -63,15 +63,14 @@ void DataManager::LoadSaveGameData() {
         StartNewProfile();
         return;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(stored);
-    } catch (const nlohmann::json::exception& e) {
-        ReplaceDamagedProfile(stored, e.what());
+    const engine::JsonDocument parsed = engine::ParseJson(stored);
+    if (!parsed.ok()) {
+        ReplaceDamagedProfile(stored, parsed.error);
         return;
     }
+    const nlohmann::json& document = parsed.value;
     if (!document.is_object()) {
-        ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::json_detail::KindName(document));
+        ReplaceDamagedProfile(stored, "expected a JSON object, found " + engine::JsonKind(document));
         return;
     }
     ProfileReadReport report;

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/resources/JsonRead.h"
+#include "engine/resources/JsonReader.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/core/DateTimeHelper.h"
 #include "game/save/EncryptedPreferences.h"
@@ -80,7 +80,7 @@ private:
         if (!value) return false;
         const std::optional<long long> n = Whole(*value);
         if (!n) {
-            Problem(member, "expected a whole number, found " + engine::json_detail::KindName(*value) + "; read as " +
+            Problem(member, "expected a whole number, found " + engine::JsonKind(*value) + "; read as " +
                                 std::to_string(out));
             return false;
         }
@@ -100,7 +100,7 @@ private:
         if (!value) return false;
         const std::optional<long long> n = Whole(*value);
         if (!n) {
-            Problem(member, "expected a whole number, found " + engine::json_detail::KindName(*value) +
+            Problem(member, "expected a whole number, found " + engine::JsonKind(*value) +
                                 "; the checked balance is kept");
             return false;
         }
@@ -113,7 +113,7 @@ private:
         const nlohmann::json* value = Find(member);
         if (!value) return;
         if (!value->is_boolean()) {
-            Problem(member, "expected true or false, found " + engine::json_detail::KindName(*value) + "; read as " +
+            Problem(member, "expected true or false, found " + engine::JsonKind(*value) + "; read as " +
                                 (out ? "true" : "false"));
             return;
         }
@@ -127,7 +127,7 @@ private:
             value->is_string() ? DateTime::ParseIso8601(value->get<std::string>()) : std::nullopt;
         if (!date) {
             Problem(member, (value->is_string() ? "\"" + value->get<std::string>() + "\" is not an ISO 8601 date and time"
-                                                : "expected a date, found " + engine::json_detail::KindName(*value)) +
+                                                : "expected a date, found " + engine::JsonKind(*value)) +
                                 "; read as " + out.ToIso8601());
             return;
         }
@@ -143,7 +143,7 @@ private:
             GameSaveData fresh;
             fresh.InitData();
             out.unlockCharacter_ = fresh.unlockCharacter_;
-            Problem("unlockCharacter", "expected a list of names, found " + engine::json_detail::KindName(*value) +
+            Problem("unlockCharacter", "expected a list of names, found " + engine::JsonKind(*value) +
                                            "; read as the fighters every player owns");
             return;
         }
@@ -154,7 +154,7 @@ private:
                 out.unlockCharacter_.push_back(name.get<std::string>());
             } else {
                 Problem(fmt::format("unlockCharacter[{}]", i),
-                        "expected a name, found " + engine::json_detail::KindName(name) + "; dropped");
+                        "expected a name, found " + engine::JsonKind(name) + "; dropped");
             }
         }
     }
@@ -163,7 +163,7 @@ private:
         const nlohmann::json* value = Find("dailyTask");
         if (!value) return;
         if (!value->is_object()) {
-            Problem("dailyTask", "expected an object, found " + engine::json_detail::KindName(*value) + "; read as none");
+            Problem("dailyTask", "expected an object, found " + engine::JsonKind(*value) + "; read as none");
             return;
         }
         for (auto it = value->begin(); it != value->end(); ++it) {
@@ -176,7 +176,7 @@ private:
             }
             try {
                 DailyTaskData task = it->get<DailyTaskData>();
-                if (task.number < 0) throw engine::JsonFieldError("number: " + std::to_string(task.number) + " is below 0");
+                if (task.number < 0) throw engine::JsonFieldError("number", std::to_string(task.number) + " is below 0");
                 out.dailyTask_[id] = task;
             } catch (const engine::JsonFieldError& e) {
                 Problem("dailyTask." + key, std::string(e.what()) + "; dropped");
@@ -273,18 +273,18 @@ void to_json(nlohmann::json& json, const GameSaveData& data) {
 
 void from_json(const nlohmann::json& json, GameSaveData& data) {
     if (!json.is_object()) {
-        throw engine::JsonFieldError("expected a JSON object, found " + engine::json_detail::KindName(json));
+        throw engine::JsonFieldError("", "expected a JSON object, found " + engine::JsonKind(json));
     }
     ProfileReadReport report;
     GameSaveData read = GameSaveData::FromStored(json, report);
-    if (!report.clean()) throw engine::JsonFieldError(report.problems.front());
+    if (!report.clean()) throw engine::JsonFieldError("", report.problems.front());
     data = std::move(read);
 }
 
 GameSaveData GameSaveData::FromStored(const nlohmann::json& json, ProfileReadReport& report) {
     GameSaveData read;
     if (!json.is_object()) {
-        report.problems.push_back("expected a JSON object, found " + engine::json_detail::KindName(json));
+        report.problems.push_back("expected a JSON object, found " + engine::JsonKind(json));
         return read;
     }
     ProfileReader(json, report).Read(read);

@@ -1,6 +1,6 @@
 #include "game/save/LoadGameDictionary.h"
 
-#include "engine/resources/JsonRead.h"
+#include "engine/resources/JsonReader.h"
 
 namespace AFramework {
 
@@ -22,26 +22,20 @@ void to_json(nlohmann::json& json, const LoadGameDictionary& dictionary) {
 }
 
 void from_json(const nlohmann::json& json, LoadGameDictionary& dictionary) {
+    engine::JsonReader reader(json);
     std::vector<std::string> keys;
-    engine::ReadArray(json, "_keys", keys);
-    const auto values = json.find("_values");
-    if (values == json.end()) engine::json_detail::Fail("_values", "missing");
-    if (!values->is_array())
-        engine::json_detail::Fail("_values", "expected an array, found " + engine::json_detail::KindName(*values));
-    if (values->size() != keys.size()) {
-        engine::json_detail::Fail("_values", "holds " + std::to_string(values->size()) + " entries for " +
-                                                 std::to_string(keys.size()) + " keys");
+    reader.ReadArray("_keys", keys);
+    const std::vector<engine::JsonReader> values = reader.Field("_values").Elements();
+    if (values.size() != keys.size()) {
+        reader.FailAt("_values", "holds " + std::to_string(values.size()) + " entries for " + std::to_string(keys.size()) +
+                                     " keys");
     }
     dictionary.entries.clear();
     for (size_t i = 0; i < keys.size(); ++i) {
-        const nlohmann::json& value = (*values)[i];
-        if (value.is_null()) {
+        if (values[i].value().is_null()) {
             dictionary.entries.emplace_back(keys[i], std::nullopt);
-        } else if (value.is_string()) {
-            dictionary.entries.emplace_back(keys[i], value.get<std::string>());
         } else {
-            engine::json_detail::Fail("_values[" + std::to_string(i) + "]",
-                                      "expected a string, found " + engine::json_detail::KindName(value));
+            dictionary.entries.emplace_back(keys[i], values[i].AsString());
         }
     }
 }

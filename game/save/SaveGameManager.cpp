@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
-#include "engine/resources/JsonRead.h"
+#include "engine/resources/JsonReader.h"
 #include "engine/services/Services.h"
 #include "game/core/Base64.h"
-#include "game/save/LoadGameDictionary.h"
 #include "game/core/Utf8.h"
+#include "game/save/LoadGameDictionary.h"
 
 namespace AFramework {
 namespace {
@@ -35,8 +35,10 @@ struct ParsedSave {
 
 ParsedSave Parse(const std::string& text) {
     if (!IsValidUtf8(text)) return {std::nullopt, "the bytes are not UTF-8 text (written on another device?)"};
+    const engine::JsonDocument doc = engine::ParseJson(text);
+    if (!doc.ok()) return {std::nullopt, doc.error};
     try {
-        return {nlohmann::json::parse(text).get<LoadGameDictionary>(), {}};
+        return {doc.value.get<LoadGameDictionary>(), {}};
     } catch (const engine::JsonFieldError& e) {
         return {std::nullopt, e.what()};
     } catch (const nlohmann::json::exception& e) {

@@ -2,17 +2,18 @@
 
 #include <charconv>
 #include <fstream>
-#include <stdexcept>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/resources/JsonReader.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/CurrencyType.h"
 #include "game/core/GlobalGUI.h"
@@ -105,16 +106,17 @@ QuickFightParse QuickFight::Parse(std::string_view text) {
 
 std::string QuickFight::CheckSlots(const QuickFightMatch& match, const std::filesystem::path& contentRoot) {
     const std::filesystem::path file = contentRoot / (std::string(ConfigDataManager::kFighterPath) + ".json");
-    std::ifstream in(file);
-    nlohmann::json doc;
-    try {
-        if (!in) throw std::runtime_error("cannot be opened");
-        doc = nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        return "--quick-fight: the fighter table " + file.string() + " could not be read (" + e.what() + ")";
-    }
-    const nlohmann::json* records = doc.contains("records") && doc["records"].is_array() ? &doc["records"] : nullptr;
-    if (!records) return "--quick-fight: the fighter table " + file.string() + " has no \"records\" list";
+    const std::string table = "--quick-fight: the fighter table " + file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return table + " could not be read (cannot be opened)";
+    std::ostringstream text;
+    text << in.rdbuf();
+    const engine::JsonDocument doc = engine::ParseJson(text.str());
+    if (!doc.ok()) return table + " could not be read (" + doc.error + ")";
+    const nlohmann::json* records =
+        doc.value.is_object() && doc.value.contains("records") && doc.value["records"].is_array() ? &doc.value["records"]
+                                                                                                  : nullptr;
+    if (!records) return table + " has no \"records\" list";
     const int count = static_cast<int>(records->size());
     for (const auto& [label, slot] : {std::pair{"P1", match.player}, std::pair{"P2", match.npc}}) {
         if (slot >= count) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,10 +14,12 @@
 #include "engine/runtime/EngineSystems.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
+#include "game/content/UnseenPictures.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigFighter.h"
 #include "game/data/CurrencyType.h"
 #include "game/match/GameManager.h"
+#include "game/sim/SimWorkers.h"
 
 namespace content {
 namespace {
@@ -71,14 +74,11 @@ SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup, const Prepare& p
     return record;
 }
 
-std::vector<SimFightSetup> SimRunner::Plan(const SimOptions& options, std::string& error) {
+SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
+    SimReport report;
     std::vector<int> fighters = options.fighters;
-    if (fighters.empty()) fighters = PlayableFighters(error);
-    if (!error.empty()) return {};
-    if (fighters.empty()) {
-        error = "no playable fighter";
-        return {};
-    }
+    if (fighters.empty()) fighters = PlayableFighters(report.error);
+    if (!report.error.empty()) return report;
     // Ordered pairs of different fighters, so each meets each from both sides; a single fighter
     // fights its own mirror.
     std::vector<std::pair<int, int>> pairs;
@@ -89,6 +89,7 @@ std::vector<SimFightSetup> SimRunner::Plan(const SimOptions& options, std::strin
     }
     if (pairs.empty()) pairs.emplace_back(fighters.front(), fighters.front());
 
+    const int total = std::max(0, options.fights);
     // A step coprime with the number of pairs and near its golden section visits every pair once
     // per round and mixes them well.
     size_t step = 1;
@@ -96,35 +97,46 @@ std::vector<SimFightSetup> SimRunner::Plan(const SimOptions& options, std::strin
         step = static_cast<size_t>(static_cast<double>(pairs.size()) * 0.618);
         while (std::gcd(step, pairs.size()) != 1) ++step;
     }
-    std::vector<SimFightSetup> setups;
-    setups.reserve(static_cast<size_t>(std::max(0, options.fights)));
-    for (int i = 0; i < options.fights; ++i) {
+    // Fight i's set-up, made when it is played: a long series does not hold them all.
+    const SimWorkers::SetupOf setupOf = [&options, pairs, step](int i) {
         SimFightSetup setup;
         setup.match.mode = options.mode;
         setup.match.difficulty = options.difficulty;
         const std::pair<int, int>& pair = pairs[(static_cast<size_t>(i) * step) % pairs.size()];
         setup.match.player = pair.first;
         setup.match.npc = pair.second;
+        setup.script = options.script;
+        setup.aiTable = options.aiTable;
         setup.playerAiRow = options.playerAiRow;
         setup.npcAiRow = options.npcAiRow;
         setup.seed = options.seed + static_cast<std::uint64_t>(i);
-        setup.script = options.script;
-        setup.aiTable = options.aiTable;
         // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
         // one a whole fight.
         if (options.mode == GameMode::SURVIVAL) setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
-        setups.push_back(std::move(setup));
-    }
-    return setups;
-}
+        return setup;
+    };
 
-SimReport SimRunner::Summarize(std::vector<SimFightRecord> fights) {
-    SimReport report;
+    // Nobody sees the pictures in a headless series: blank ones of the same sizes stand in.
+    const UnseenPictures::Scope unseen;
+    std::vector<SimFightRecord> records;
+    const int jobs = std::min(std::max(1, options.jobs), std::max(1, total - 1));
+    if (jobs <= 1 || total < 2) {
+        records.reserve(static_cast<size_t>(total));
+        for (int i = 0; i < total; ++i) {
+            records.push_back(PlayFresh(setupOf(i)));
+            if (!options.keepInput) records.back().result.input = {};
+            if (!records.back().result.ok) break;
+            if (progress) progress(i + 1, total);
+        }
+    } else {
+        records = SimWorkers::Play(total, setupOf, jobs, progress);
+    }
+
     std::map<int, SimTally> byFighter;
     std::map<int, SimTally> byAiRow;
     double totalSeconds = 0.0;
-    for (size_t i = 0; i < fights.size(); ++i) {
-        const SimFightRecord& record = fights[i];
+    for (size_t i = 0; i < records.size(); ++i) {
+        const SimFightRecord& record = records[i];
         if (!record.result.ok) {
             report.error = "fight " + std::to_string(i + 1) + ": " + record.result.error;
             return report;
@@ -137,31 +149,13 @@ SimReport SimRunner::Summarize(std::vector<SimFightRecord> fights) {
         Count(byAiRow, record.npcAiRow, !won);
         totalSeconds += record.result.frames * static_cast<double>(engine::Time::fixedStep());
     }
+    // The records themselves become the report's: a long series is held once.
+    report.fights = std::move(records);
     report.byFighter = Sorted(byFighter);
     report.byAiRow = Sorted(byAiRow);
-    report.meanSeconds = fights.empty() ? 0.0 : totalSeconds / static_cast<double>(fights.size());
-    report.fights = std::move(fights);
+    report.meanSeconds = total > 0 ? totalSeconds / total : 0.0;
     report.ok = true;
     return report;
-}
-
-SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
-    std::string error;
-    const std::vector<SimFightSetup> setups = Plan(options, error);
-    if (!error.empty()) {
-        SimReport report;
-        report.error = error;
-        return report;
-    }
-    std::vector<SimFightRecord> fights;
-    fights.reserve(setups.size());
-    for (const SimFightSetup& setup : setups) {
-        fights.push_back(PlayFresh(setup));
-        // The first fight that cannot be played ends the series.
-        if (!fights.back().result.ok) break;
-        if (progress) progress(static_cast<int>(fights.size()), static_cast<int>(setups.size()));
-    }
-    return Summarize(std::move(fights));
 }
 
 }  // namespace content

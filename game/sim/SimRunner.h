@@ -20,6 +20,12 @@ struct SimOptions {
     int npcAiRow = -1;  // below 0: the difficulty draws the computer's row each fight
     int fights = 1;
     std::uint64_t seed = 1;
+    // Worker processes playing the fights side by side (1: all in this process). The report is
+    // the same whatever the number: the same fights, records and order.
+    int jobs = 1;
+    // Keeps each fight's record of the player's controls (a recording); without it a long series
+    // holds only the results.
+    bool keepInput = false;
     // When set, this input script plays the player's side of every fight instead of the bot.
     std::shared_ptr<const std::vector<engine::InputScriptStep>> script;
     // When set, both sides read their rows from this table instead of the content's.
@@ -63,12 +69,10 @@ public:
 
     // The playable roster slots of the fighter table, read from the content root.
     static std::vector<int> PlayableFighters(std::string& error);
+    // Plays the series. With more than one job the first fight is played here (it makes what
+    // every fight shares: the sound bank, the parsed tables and skeleton) and the rest are dealt
+    // out to forked worker processes, fight i to worker i % jobs, each in its own data folder.
     static SimReport Run(const SimOptions& options, const Progress& progress = {});
-    // The set-ups of the series' fights, in order (error set when the roster cannot be read).
-    static std::vector<SimFightSetup> Plan(const SimOptions& options, std::string& error);
-    // The series' report from its fights as played, in order; the first fight that could not be
-    // played makes it an error.
-    static SimReport Summarize(std::vector<SimFightRecord> fights);
     // Runs on the booted world before the fight is set up: hooks that stand in for a person's
     // devices (tests of recorded live play).
     using Prepare = std::function<void(engine::World& world)>;

@@ -8,7 +8,7 @@ binary="${1:?usage: replay_window.sh <auraduel-binary> <repo-root>}"
 root="${2:?usage: replay_window.sh <auraduel-binary> <repo-root>}"
 if ! command -v xvfb-run >/dev/null; then
     echo "SKIP: replay_window needs xvfb-run (scripts/deps installs xvfb and xauth)"
-    exit 0
+    exit 77  # ctest's SKIP_RETURN_CODE for the e2e tests: reported as skipped, not passed
 fi
 # The display's own libraries hold allocations until the process ends; leaks in our code are
 # caught by the unit tests and the headless runs.

@@ -38,7 +38,7 @@ python3 -c 'import json,sys; f=json.load(open(sys.argv[1]))["fights"][0]; assert
 
 # Worker processes play the same fights: the table does not depend on the number of jobs.
 "$binary" sim --fighters 0,3,5 --fights 6 --seed 5 --jobs 3 >"$work/j.txt" || fail "sim --jobs exited $?"
-"$binary" sim --fighters 0,3,5 --fights 6 --seed 5 >"$work/k.txt"
+"$binary" sim --fighters 0,3,5 --fights 6 --seed 5 --jobs 1 >"$work/k.txt"
 cmp -s "$work/j.txt" "$work/k.txt" || fail "--jobs 3 printed another table than one job"
 
 # An input script plays the player's side.
@@ -47,7 +47,7 @@ printf 'wait 120\ntap ATK\n' >"$work/mash.script"
 grep -q '^fight 1: P1 slot 0 (script) vs P2 slot 3' "$work/p.txt" || fail "the script's fight is not named as such"
 printf 'click Main/Play\n' >"$work/menu.script"
 
-for bad in "--script $work/none.script" "--script $work/menu.script" "--tune --ladder" "--ladder --json" "--jobs 0" \
+for bad in "--script $work/none.script" "--script $work/menu.script" "--tune --ladder" "--ladder --json" \
     "--mode ARCADE" "--difficulty IMPOSSIBLE" "--fighters 0,x" "--fighters 999" "--fights 0"; do
     set +e
     # shellcheck disable=SC2086

@@ -12,7 +12,7 @@ Every higher form reads as more powerful at a glance, in the fighter's own aura 
 A design's own `forms` entries (fighters.py) are applied last, for what is special to it.
 """
 
-from fighters import complete, form_overrides
+from fighters import DESIGNS, complete, form_overrides
 from palette import darken, glow, lighten, mix, shade
 
 DARK_LINE = "1b1824"
@@ -61,5 +61,7 @@ def form_look(base, asset, level):
         look["wrist_style"] = "energy"
     look["brow"] = shade(look["hair"], 0.45) if base["brow"] == base["hair_shade"] else base["brow"]
     look["beard_colour"] = mix(base["beard_colour"], look["hair"], 0.5) if level == 2 else base["beard_colour"]
+    # The rim light follows the form's aura unless the design picked its own.
+    look["rim"] = DESIGNS[asset].get("rim")
     look.update(overrides)
     return complete(look)

@@ -60,10 +60,50 @@ def roster():
     return out
 
 
+# What tells two fighters apart in a small portrait: the outline of the head and shoulders and
+# the body type, and the big areas of colour. Two fighters must differ in at least two of these.
+SILHOUETTE = ("hair_style", "headgear", "head", "cape", "tail", "sleeves", "build")
+COLOURS = ("top", "hair", "skin")
+COLOUR_APART = 0.28  # RGB distance (0..sqrt 3) that still reads as another colour when small
+APART_NEEDED = 2
+
+
+def _colour_distance(a, b):
+    ra = [int(a[i:i + 2], 16) / 255.0 for i in (0, 2, 4)]
+    rb = [int(b[i:i + 2], 16) / 255.0 for i in (0, 2, 4)]
+    return sum((x - y) ** 2 for x, y in zip(ra, rb)) ** 0.5
+
+
+def _worn(look):
+    """The look with `top` the colour the chest shows (a bare chest shows skin)."""
+    return dict(look, top=look["skin"]) if look["top_style"] == "bare" else look
+
+
+def look_differences(a, b):
+    """The silhouette features and main colours in which two base looks differ."""
+    a, b = _worn(a), _worn(b)
+    out = [k for k in SILHOUETTE if a[k] != b[k]]
+    out += [k for k in COLOURS if _colour_distance(a[k], b[k]) >= COLOUR_APART]
+    return out
+
+
+def check_distinct(looks):
+    """looks: [(display name, base look)]. Fails naming the first pair too alike to tell apart."""
+    for i, (name_a, a) in enumerate(looks):
+        for name_b, b in looks[i + 1:]:
+            apart = look_differences(a, b)
+            if len(apart) < APART_NEEDED:
+                raise RosterError("tools/skeletons/fighters.py: {} and {} look too alike: they differ only in {} "
+                                  "(need {} of {})".format(name_a, name_b, ", ".join(apart) or "nothing",
+                                                           APART_NEEDED, ", ".join(SILHOUETTE + COLOURS)))
+
+
 def fighter_skins(default):
     """Every form's skin, holding only what differs from the default skin."""
     out = {}
-    for index, (_, asset, form_names) in enumerate(roster()):
+    fighters_now = roster()
+    check_distinct([(display, fighters.base_look(asset, i)) for i, (display, asset, _) in enumerate(fighters_now)])
+    for index, (_, asset, form_names) in enumerate(fighters_now):
         base = fighters.base_look(asset, index)
         for level, name in enumerate(form_names):
             parts = skins.build(forms.form_look(base, asset, level))
@@ -192,15 +232,22 @@ def readme(anims):
         "body. The aura colour is the fighter's ki colour on its glows, blasts and strike streaks; the",
         "combat data's `kiColor` of each form should match it.",
         "",
-        "| Fighter | Skins (forms) | Aura | Look |",
-        "|---|---|---|---|",
+        "Every fighter shares the bones, so hit boxes and timings are the same for all; a fighter's body",
+        "type (`build`: slim, broad, tall, short, heavy) only changes the parts drawn on them: their",
+        "thickness, a longer or shorter neck, a rounder middle. Dark parts of a costume are edged with a",
+        "rim light tinted by the aura so they read on dark arenas. The generator refuses two fighters that",
+        "differ in fewer than two of hair style, headgear, head shape, cape, tail, sleeves, build and the",
+        "main colours (top, hair, skin): they would look alike as small portraits.",
+        "",
+        "| Fighter | Skins (forms) | Build | Aura | Look |",
+        "|---|---|---|---|---|",
     ]
     for index, (display, asset, form_names) in enumerate(roster()):
         base = fighters.base_look(asset, index)
         auras = [forms.form_look(base, asset, level)["aura"] for level in range(len(form_names))]
         aura_text = " / ".join(dict.fromkeys("`#" + a + "`" for a in auras))
-        lines.append("| {} | {} | {} | {} |".format(display, ", ".join("`" + n + "`" for n in form_names), aura_text,
-                                                     fighters.DESIGNS[asset]["about"]))
+        lines.append("| {} | {} | {} | {} | {} |".format(display, ", ".join("`" + n + "`" for n in form_names),
+                                                          base["build"], aura_text, fighters.DESIGNS[asset]["about"]))
     lines += [
         "",
         "## Format",

@@ -11,7 +11,7 @@ import math
 import random
 
 from palette import darken, glow, lighten, mix, shade, with_alpha
-from rig import SETUP
+from rig import SETUP, SLOTS
 from shapes import chaikin, crescent, ellipse, offset, polygon, rect
 
 OUTLINE = "1b1824"
@@ -119,17 +119,34 @@ CHEST_BACK = -6.6   # chest space
 HIP_BACK = -5.2     # pelvis space
 
 
-def shifted(attachments, dx):
-    """The attachments moved forward by dx (in their bone's space)."""
+def moved(attachments, dx=0.0, dy=0.0):
+    """The attachments moved by (dx, dy) in their bone's space, radial highlights with them."""
     out = {}
     for name, a in attachments.items():
         a = dict(a)
         if "points" in a:
-            a["points"] = [round(v + dx, 3) if i % 2 == 0 else v for i, v in enumerate(a["points"])]
-        elif a.get("type") != "none":
-            a["x"] = round(a.get("x", 0.0) + dx, 3)
+            a["points"] = [round(v + (dx if i % 2 == 0 else dy), 3) if (dx if i % 2 == 0 else dy) else v
+                           for i, v in enumerate(a["points"])]
+            g = a.get("gradient")
+            if g and g.get("type") == "radial":
+                a["gradient"] = dict(g, x=round(g["x"] + dx, 3), y=round(g["y"] + dy, 3))
+        elif a.get("type") not in ("none", None):
+            if dx:
+                a["x"] = round(a.get("x", 0.0) + dx, 3)
+            if dy:
+                a["y"] = round(a.get("y", 0.0) + dy, 3)
         out[name] = a
     return out
+
+
+def shifted(attachments, dx):
+    """The attachments moved forward by dx (a bulkier body grows forward)."""
+    return moved(attachments, dx=dx)
+
+
+def lifted(attachments, dy):
+    """The attachments moved up by dy (the head on a longer or shorter neck)."""
+    return moved(attachments, dy=dy)
 
 
 def none():
@@ -148,9 +165,23 @@ def arc(cx, cy, r, a0, a1, steps, ry=None):
              cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
 
 
+# Parts darker than this get the look's rim light as their edge instead of the ink line.
+RIM_BELOW = 0.14
+RIM_LIFT = 0.45  # how far the edge goes from the part's own colour toward the rim light
+RIM_WIDTH = 0.6
+
+
+def luminance(c):
+    r, g, b = (int(c[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
 def cloth(fill, look, shade_colour=None, angle=LIGHT, width=None):
-    return {"shade": shade_colour or shade(fill), "light_angle": angle, "outline": look.outline,
-            "width": look.outline_width if width is None else width}
+    width = look.outline_width if width is None else width
+    outline = look.outline
+    if look.get("rim") and luminance(fill) < RIM_BELOW:
+        outline, width = mix(fill, look.rim, RIM_LIFT), max(width, RIM_WIDTH)
+    return {"shade": shade_colour or shade(fill), "light_angle": angle, "outline": outline, "width": width}
 
 
 # -- head ---------------------------------------------------------------------------------------
@@ -167,8 +198,10 @@ def head_parts(look):
         edge = mix(look.skin, look.skin_shade, 0.75)
         out["head"] = {"head": polygon(H(head_shape), look.skin, shade=edge, radial=(cx, cy),
                                        outline=look.outline, width=look.outline_width)}
-    out["neck"] = {"neck": box(0.2, 1.4, 3.8 * look.neck_width, 5.0, look.skin_shade, r=1.4, outline=look.outline,
-                                width=look.outline_width)}
+    # The neck reaches from the collar up to wherever the build puts the head.
+    st = look.stature
+    out["neck"] = {"neck": box(0.2, 1.4 + st / 2, 3.8 * look.neck_width, 5.0 + st, look.skin_shade, r=1.4,
+                                outline=look.outline, width=look.outline_width)}
     out["ear"] = {"ear": ear(look, H)}
 
     near, far, pn, pf = EYES[look.eyes]
@@ -405,7 +438,13 @@ def torso_parts(look):
         top, top_dark = look.top, look.top_shade
     out["chest"] = {"chest": polygon(chest, top, smooth=1, **cloth(top, look, top_dark))}
     under = look.under
-    out["torso"] = {"torso": box(0, 3.8, 9.6 * cw, 9.6, under, r=3.2, **cloth(under, look, shade(under, 0.45)))}
+    if look.belly > 0:
+        # A round middle pushing forward over the belt.
+        b = look.belly
+        out["torso"] = {"torso": ellipse(2.6 * b, 2.8, 9.6 * cw + 7.0 * b, 11.0 + 1.6 * b, under,
+                                         **cloth(under, look, shade(under, 0.45)))}
+    else:
+        out["torso"] = {"torso": box(0, 3.8, 9.6 * cw, 9.6, under, r=3.2, **cloth(under, look, shade(under, 0.45)))}
     collar = look.collar
     if collar == "v":
         out["collar"] = {"collar": polygon([(0.2 * cw, 11.0), (4.8 * cw, 10.7), (2.4 * cw, 3.6)], look.collar_colour,
@@ -897,5 +936,9 @@ def build(look):
             parts.setdefault(slot, {}).update(attachments)
     if not look.eye_glow:
         parts.setdefault("eye_glow", {})["eye_glow"] = none()
+    if look.stature:
+        for slot, bone, _, _ in SLOTS:
+            if bone in ("head", "hair") and slot in parts:
+                parts[slot] = lifted(parts[slot], look.stature)
     return parts
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/BindingCapture.h"
 
 namespace engine {
 namespace {
@@ -177,8 +178,12 @@ void SdlInput::RefreshControllers() {
     for (const PadButton& p : padButtons_) {
         bool held = false;
         for (SDL_GameController* c : controllers_) {
-            for (SDL_GameControllerButton b : p.buttons) held = held || SDL_GameControllerGetButton(c, b) != 0;
+            for (SDL_GameControllerButton b : p.buttons) {
+                if (std::find(caughtButtons_.begin(), caughtButtons_.end(), b) != caughtButtons_.end()) continue;
+                held = held || SDL_GameControllerGetButton(c, b) != 0;
+            }
             for (SDL_GameControllerAxis t : p.triggers) {
+                if (std::find(caughtTriggers_.begin(), caughtTriggers_.end(), t) != caughtTriggers_.end()) continue;
                 held = held || static_cast<float>(SDL_GameControllerGetAxis(c, t)) / kAxisFull >= kTriggerPressed;
             }
         }
@@ -213,6 +218,9 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) return true;
             const SDL_Scancode s = e.key.keysym.scancode;
             if (s < 0 || s >= SDL_NUM_SCANCODES) return true;
+            if (e.type == SDL_KEYDOWN && BindingCapture::Offer(BindingCapture::Device::Keyboard, SDL_GetScancodeName(s))) {
+                return true;
+            }
             held_[s] = e.type == SDL_KEYDOWN;
             RefreshKeyboard();
             return true;
@@ -224,10 +232,31 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
             Close(e.cdevice.which);
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONUP: {
+            const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
+            if (e.type == SDL_CONTROLLERBUTTONUP) {
+                std::erase(caughtButtons_, button);
+            } else if (const char* name = SDL_GameControllerGetStringForButton(button);
+                       name && BindingCapture::Offer(BindingCapture::Device::Controller, name)) {
+                caughtButtons_.push_back(button);
+            }
             RefreshControllers();
             return true;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const auto axis = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
+            if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                bool& down = triggerDown_[axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0 : 1];
+                const bool now = static_cast<float>(e.caxis.value) / kAxisFull >= kTriggerPressed;
+                if (now && !down && BindingCapture::Offer(BindingCapture::Device::Controller, SDL_GameControllerGetStringForAxis(axis))) {
+                    caughtTriggers_.push_back(axis);
+                }
+                if (!now) std::erase(caughtTriggers_, axis);
+                down = now;
+            }
+            RefreshControllers();
+            return true;
+        }
         default:
             return false;
     }

@@ -14,7 +14,8 @@ namespace engine {
 /// Keyboard and game controllers into the virtual controls: bound keys push the axes and hold
 /// the buttons, controllers (through SDL's controller database) drive the axes with the left
 /// stick and the d-pad and hold buttons with their face, shoulder and trigger buttons. Escape,
-/// the Android back key and a controller's back button hold the platform back button.
+/// the Android back key and a controller's back button hold the platform back button. A press
+/// that a waiting BindingCapture takes reaches no control.
 class SdlInput {
 public:
     static constexpr float kStickDeadZone = 0.3f;    // of full deflection
@@ -63,6 +64,10 @@ private:
     std::vector<PadButton> padButtons_;
     std::array<bool, SDL_NUM_SCANCODES> held_{};
     std::vector<SDL_GameController*> controllers_;
+    // Presses a binding catch took: they hold nothing until they are let go.
+    std::vector<SDL_GameControllerButton> caughtButtons_;
+    std::vector<SDL_GameControllerAxis> caughtTriggers_;
+    std::array<bool, 2> triggerDown_{};
     InputId horizontal_;
     InputId vertical_;
     InputId back_;

@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -14,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
+#include "engine/input/BindingCapture.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/platform/Display.h"
 #include "engine/render/PngImage.h"
@@ -31,7 +34,7 @@ namespace {
 constexpr int kMinWindowWidth = 320;   // pixels
 constexpr int kMinWindowHeight = 180;  // pixels
 constexpr int kMaxTouches = 10;
-constexpr double kSpinBelowSeconds = 0.002;  // the last stretch of a frame wait is not slept
+constexpr int kAssumedDisplayHz = 60;  // when the display does not say
 constexpr const char* kFontVariable = "AURA_FONT";  // a font file that replaces DejaVu Sans
 
 }  // namespace
@@ -84,7 +87,7 @@ bool SdlPlatform::Open(const PlatformOptions& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = fmt::format("cannot draw in the window ({})", SDL_GetError());
@@ -94,8 +97,15 @@ bool SdlPlatform::Open(const PlatformOptions& options) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     drawer_ = std::make_unique<SdlRenderer>(renderer_);
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         Log::Infof("window open, drawing with the {} renderer", info.name);
     }
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    displayHz_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : kAssumedDisplayHz;
+    presented_ = 0;
 
     if (TTF_Init() != 0) {
         Log::Errorf("text cannot be drawn: SDL2_ttf did not start ({})", TTF_GetError());
@@ -133,6 +143,12 @@ bool SdlPlatform::Open(const PlatformOptions& options) {
 
     input_ = std::make_unique<SdlInput>();
     LoadBindings();
+    // A controls screen that saved new bindings puts them in force at once.
+    BindingCapture::InstallReload([this] {
+        if (!input_) return;
+        input_->ReleaseAll();
+        LoadBindings();
+    });
     input_->OpenControllers();
     Services::SetHaptics(std::make_unique<SdlHaptics>(*input_));
     EventSystem::Reset();
@@ -157,7 +173,7 @@ void SdlPlatform::Install(World& world) {
     world.AddSystem(FramePhase::PlatformEvents, [this] { PumpEvents(); });
     world.AddSystem(FramePhase::Render, [this] { DrawFrame(); });
     world.AddSystem(FramePhase::FrameEnd, [this] { Pace(); });
-    nextFrameCounter_ = 0;
+    nextPresent_ = {};
     Display::Install(
         [this](bool on) {
             if (!window_) return false;
@@ -169,6 +185,14 @@ void SdlPlatform::Install(World& world) {
 }
 
 void SdlPlatform::Close() {
+    BindingCapture::InstallReload(nullptr);
+    BindingCapture::Cancel();
+    if (presented_ > 1) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - firstPresent_).count();
+        Log::Infof("presented {} frames in {:.1f} s ({:.1f} a second)", presented_, seconds,
+                   seconds > 0.0 ? static_cast<double>(presented_ - 1) / seconds : 0.0);
+    }
+    presented_ = 0;
     world_ = nullptr;
     Display::Install(nullptr, false);
     if (input_) Services::SetHaptics(nullptr);
@@ -295,13 +319,31 @@ void SdlPlatform::PumpEvents() {
     UpdateView();
 }
 
+int SdlPlatform::presentsPerStep() const {
+    const int steps = std::max(1, Time::targetFrameRate());
+    return std::clamp(static_cast<int>(std::lround(static_cast<double>(displayHz_) / steps)), 1, kMaxPresentsPerStep);
+}
+
 void SdlPlatform::DrawFrame() {
     if (!renderer_) return;
-    UpdateView();
-    const FrameInfo info = FrameRenderer::Build(list_, static_cast<float>(view_.w), static_cast<float>(view_.h));
-    drawer_->Draw(list_, view_, info.background);
-    TakeScreenshots();
+    // The frames between this step and the last come first, each in its own slot of time; the
+    // step itself is the last one.
+    const int presents = pacing_ ? presentsPerStep() : 1;
+    for (int k = 1; k <= presents; ++k) {
+        if (k > 1) Pace();
+        UpdateView();
+        const float between = static_cast<float>(k) / static_cast<float>(presents);
+        const FrameInfo info =
+            FrameRenderer::Build(list_, static_cast<float>(view_.w), static_cast<float>(view_.h), between);
+        drawer_->Draw(list_, view_, info.background);
+        if (k == presents) TakeScreenshots();
+        Present();
+    }
+}
+
+void SdlPlatform::Present() {
     SDL_RenderPresent(renderer_);
+    if (presented_++ == 0) firstPresent_ = std::chrono::steady_clock::now();
 }
 
 bool SdlPlatform::ReadFrame(RgbaImage& out, std::string& error) {
@@ -341,21 +383,21 @@ void SdlPlatform::TakeScreenshots() {
 
 void SdlPlatform::Pace() {
     if (!pacing_) return;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const auto period = static_cast<std::uint64_t>(frequency / std::max(1, Time::targetFrameRate()));
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (nextFrameCounter_ == 0 || now > nextFrameCounter_ + period) {
+    using Clock = std::chrono::steady_clock;
+    const auto slot = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / (std::max(1, Time::targetFrameRate()) * presentsPerStep())));
+    const Clock::time_point now = Clock::now();
+    if (nextPresent_ == Clock::time_point{} || now > nextPresent_ + slot) {
         // First frame, or more than a frame behind (a hitch, the window dragged): start over
         // rather than rushing frames to catch up.
-        nextFrameCounter_ = now + period;
+        nextPresent_ = now + slot;
         return;
     }
-    while (now < nextFrameCounter_) {
-        const double left = static_cast<double>(nextFrameCounter_ - now) / frequency;
-        if (left > kSpinBelowSeconds) SDL_Delay(static_cast<Uint32>((left - kSpinBelowSeconds) * 1000.0));
-        now = SDL_GetPerformanceCounter();
-    }
-    nextFrameCounter_ += period;
+    // With vsync the present itself waits for the display, so the sleep ends a little early
+    // rather than miss it; without, the sleep is the whole wait. Nothing spins.
+    const Clock::time_point wake = vsync_ ? nextPresent_ - slot / 4 : nextPresent_;
+    if (now < wake) std::this_thread::sleep_until(wake);
+    nextPresent_ += slot;
 }
 
 }  // namespace engine

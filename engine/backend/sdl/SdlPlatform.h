@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,7 +23,9 @@ struct RgbaImage;
 /// The windowed back-end: a resizable, HiDPI-aware SDL window showing the 1280x720 reference
 /// view letterboxed at 16:9 (F11 toggles fullscreen), drawn with the SDL renderer; text through
 /// SDL2_ttf; keyboard (bindings from input.json), controllers and rumble, mouse and touch into
-/// the UI; the platform back key; frames paced to the target frame rate; screenshots.
+/// the UI; the platform back key; screenshots. The logic steps at the target frame rate while
+/// the window presents at the display's rate (vsync where the driver has it), showing the
+/// frames between steps on their way (see FrameRenderer); the pacer sleeps between presents.
 ///
 /// Install hooks: events and devices (PlatformEvents), drawing, screenshots and present
 /// (Render), pacing (FrameEnd).
@@ -34,8 +37,14 @@ public:
     /// Uses this font file instead of looking for DejaVu Sans (the AURA_FONT environment variable
     /// does the same when no path is set); call before Open.
     void SetFontPath(std::filesystem::path path) { fontPath_ = std::move(path); }
-    /// Pacing to the target frame rate is on by default; benchmarks turn it off.
+    /// Pacing is on by default; benchmarks turn it off, and then each step presents one frame.
     void SetPacing(bool on) { pacing_ = on; }
+    /// Frames presented for each logic step: the display's refresh rate over the logic rate
+    /// (2 for 60 Hz and 30 steps a second), from 1 to kMaxPresentsPerStep.
+    int presentsPerStep() const;
+    static constexpr int kMaxPresentsPerStep = 4;
+    /// Frames presented since the window opened.
+    std::uint64_t presentedFrames() const { return presented_; }
 
     /// Opens the window, renderer, font, devices. Without a display: false, and error() is one
     /// line that suggests --headless.
@@ -64,6 +73,7 @@ private:
     void ToggleFullscreen();
     void TakeScreenshots();
     void Pace();
+    void Present();
     void LoadBindings();
 
     PlatformOptions options_;
@@ -79,7 +89,11 @@ private:
     RenderList list_;
     SDL_Rect view_{0, 0, 1280, 720};
     World* world_ = nullptr;
-    std::uint64_t nextFrameCounter_ = 0;
+    std::chrono::steady_clock::time_point nextPresent_{};
+    std::chrono::steady_clock::time_point firstPresent_{};
+    std::uint64_t presented_ = 0;
+    int displayHz_ = 60;
+    bool vsync_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -15,6 +18,7 @@ namespace {
 constexpr int kAspectWidth = 16;
 constexpr int kAspectHeight = 9;
 constexpr std::uint32_t kSweepEveryFrames = 120;  // how often textures nobody holds are freed
+constexpr long kSmoothScalingMaxPixels = 512 * 512;  // bigger pictures scale by the nearest pixel
 
 // The render list's vertices go to SDL as they are.
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
@@ -24,7 +28,10 @@ static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
@@ -52,7 +59,12 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        // The big pictures (backdrop layers, shown near their own size) are scaled by the
+        // nearest pixel: software renderers scale a blended picture smoothly only through a
+        // scratch copy of all it covers, and a CPU-side GPU driver samples it at a quarter of
+        // the cost. Small ones (sprites, glows, text) stay smooth.
+        const bool big = static_cast<long>(texture.width()) * texture.height() > kSmoothScalingMaxPixels;
+        SDL_SetTextureScaleMode(t, big ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         it = textures_.emplace(texture.id(), Entry{texture.weak_from_this(), t, 0}).first;
         texture.TakeDirtyRegion();
         SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
@@ -101,15 +113,126 @@ void SdlRenderer::Draw(const RenderList& list, const SDL_Rect& view, const Color
     const int* indices = list.indices().data();
     const Texture* white = Texture::White().get();
     for (const RenderBatch& b : list.batches()) {
-        // Untextured triangles skip texture sampling altogether.
-        SDL_Texture* tex = (b.texture && b.texture != white) ? Upload(*b.texture) : nullptr;
-        if (b.texture && b.texture != white && !tex) continue;
-        if (SDL_RenderGeometry(renderer_, tex, vertices + b.firstVertex, static_cast<int>(b.vertexCount),
-                               indices + b.firstIndex, static_cast<int>(b.indexCount)) != 0) {
-            Log::Errorf("drawing {} triangles failed: {}", b.indexCount / 3, SDL_GetError());
-            return;
+        const bool additive = b.blend == RenderBlend::Additive;
+        const Texture* source = b.texture ? b.texture : white;
+        if (source == white && !additive) {
+            // On the GPU the whole batch is one draw, which is what costs there.
+            const bool ok = software_ ? DrawUntextured(list, b)
+                                      : Geometry(nullptr, vertices + b.firstVertex, static_cast<int>(b.vertexCount),
+                                                 indices + b.firstIndex, static_cast<int>(b.indexCount));
+            if (!ok) return;
+            continue;
         }
+        // Light is added through a texture even when it has none: SDL's software renderer adds
+        // only textured triangles (untextured ones it blends normally).
+        SDL_Texture* tex = Upload(*source);
+        if (!tex) continue;
+        // Skipping the blend pays in software; on the GPU one blend mode for a picture's solid
+        // and see-through tiles lets SDL draw them in one call.
+        SDL_SetTextureBlendMode(tex, additive                                       ? SDL_BLENDMODE_ADD
+                                     : b.blend == RenderBlend::Opaque ? SDL_BLENDMODE_NONE
+                                                                                 : SDL_BLENDMODE_BLEND);
+        const bool ok = software_ ? DrawTexturedInSoftware(list, b, tex)
+                                  : Geometry(tex, vertices + b.firstVertex, static_cast<int>(b.vertexCount),
+                                             indices + b.firstIndex, static_cast<int>(b.indexCount));
+        if (!ok) return;
     }
+}
+
+bool SdlRenderer::DrawTexturedInSoftware(const RenderList& list, const RenderBatch& b, SDL_Texture* tex) {
+    // Straight, evenly tinted quads are copied as rectangles whose edges are rounded to whole
+    // pixels, so quads that meet (the tiles of a backdrop) meet without a gap: SDL's own copy of
+    // such quads cuts the position and the size to whole pixels apart. The rest stay triangles.
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data()) + b.firstVertex;
+    const RenderVertex* v = list.vertices().data() + b.firstVertex;
+    const int* idx = list.indices().data() + b.firstIndex;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    const auto sameColor = [](const RenderVertex& x, const RenderVertex& y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    const int count = static_cast<int>(b.indexCount);
+    int pending = 0;  // first index of the triangles not drawn yet
+    const auto flush = [&](int upTo) {
+        const bool ok = upTo <= pending ||
+                        Geometry(tex, vertices, static_cast<int>(b.vertexCount), idx + pending, upTo - pending);
+        pending = upTo;
+        return ok;
+    };
+    for (int i = 0; i + 6 <= count; i += 3) {
+        const int q = idx[i];
+        const bool quadShape = idx[i + 1] == q + 1 && idx[i + 2] == q + 2 && idx[i + 3] == q && idx[i + 4] == q + 2 &&
+                               idx[i + 5] == q + 3;
+        if (!quadShape) continue;
+        const RenderVertex &tl = v[q], &tr = v[q + 1], &br = v[q + 2], &bl = v[q + 3];
+        const bool straight = tl.y == tr.y && bl.y == br.y && tl.x == bl.x && tr.x == br.x && tl.x < tr.x &&
+                              tl.y < bl.y && tl.u == bl.u && tr.u == br.u && tl.v == tr.v && bl.v == br.v &&
+                              tl.u < tr.u && tl.v < bl.v;
+        if (!straight || !sameColor(tl, tr) || !sameColor(tl, br) || !sameColor(tl, bl)) continue;
+        if (!flush(i)) return false;
+        const int sx = static_cast<int>(std::lround(tl.u * static_cast<float>(texW)));
+        const int sy = static_cast<int>(std::lround(tl.v * static_cast<float>(texH)));
+        const SDL_Rect src{sx, sy, static_cast<int>(std::lround(tr.u * static_cast<float>(texW))) - sx,
+                           static_cast<int>(std::lround(bl.v * static_cast<float>(texH))) - sy};
+        const int dx = static_cast<int>(std::lround(tl.x)), dy = static_cast<int>(std::lround(tl.y));
+        const SDL_Rect dst{dx, dy, static_cast<int>(std::lround(tr.x)) - dx, static_cast<int>(std::lround(bl.y)) - dy};
+        SDL_Rect from = src;
+        // Shown at its own size give or take a rounding, a picture is copied pixel for pixel:
+        // a copy that scales, even by a pixel, takes SDL's far slower path.
+        if (std::abs(from.w - dst.w) <= 1 && std::abs(from.h - dst.h) <= 1) {
+            from.w = std::min(dst.w, texW - from.x);
+            from.h = std::min(dst.h, texH - from.y);
+        }
+        if (from.w > 0 && from.h > 0 && dst.w > 0 && dst.h > 0) {
+            SDL_SetTextureColorMod(tex, tl.r, tl.g, tl.b);
+            SDL_SetTextureAlphaMod(tex, tl.a);
+            const int failed = SDL_RenderCopy(renderer_, tex, &from, &dst);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            if (failed != 0) {
+                Log::Errorf("copying a picture failed: {}", SDL_GetError());
+                return false;
+            }
+        }
+        pending = i + 6;
+        i += 3;  // the quad's second triangle
+    }
+    return flush(count);
+}
+
+bool SdlRenderer::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                           int indexCount) {
+    if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount) == 0) return true;
+    Log::Errorf("drawing {} triangles failed: {}", indexCount / 3, SDL_GetError());
+    return false;
+}
+
+bool SdlRenderer::DrawUntextured(const RenderList& list, const RenderBatch& b) {
+    // Opaque triangles (the fighters' bodies, mostly) are filled without blending, and see-through
+    // ones in software through the white texture: SDL's software renderer blends an untextured
+    // triangle through a scratch surface of its own, which costs far more than the triangle.
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data()) + b.firstVertex;
+    const RenderVertex* raw = list.vertices().data() + b.firstVertex;
+    const int* indices = list.indices().data() + b.firstIndex;
+    const auto opaque = [&](std::uint32_t t) {
+        return raw[indices[t * 3]].a == 255 && raw[indices[t * 3 + 1]].a == 255 && raw[indices[t * 3 + 2]].a == 255;
+    };
+    SDL_Texture* white = software_ ? Upload(*Texture::White()) : nullptr;
+    if (white) SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+    const std::uint32_t triangles = b.indexCount / 3;
+    std::uint32_t first = 0;
+    while (first < triangles) {
+        const bool solid = opaque(first);
+        std::uint32_t end = first + 1;
+        while (end < triangles && opaque(end) == solid) ++end;
+        SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool ok = Geometry(solid ? nullptr : white, vertices, static_cast<int>(b.vertexCount),
+                                 indices + first * 3, static_cast<int>((end - first) * 3));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (!ok) return false;
+        first = end;
+    }
+    return true;
 }
 
 bool SdlRenderer::ReadPixels(RgbaImage& out, std::string& error) {

@@ -12,6 +12,7 @@
 namespace engine {
 
 class RenderList;
+struct RenderBatch;
 class Texture;
 
 /// Draws render lists with an SDL renderer: one SDL_RenderGeometry call per batch, textures
@@ -42,8 +43,12 @@ private:
     };
     SDL_Texture* Upload(const Texture& texture);
     void DropExpired();
+    bool Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    bool DrawUntextured(const RenderList& list, const RenderBatch& batch);
+    bool DrawTexturedInSoftware(const RenderList& list, const RenderBatch& batch, SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer, which has slow paths to steer clear of
     std::unordered_map<std::uint64_t, Entry> textures_;
     std::uint32_t framesSinceSweep_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/combat/states/HitHardStateBase.h"
 
 #include "engine/core/Time.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/FighterMoveController2D.h"

@@ -4,6 +4,7 @@
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/FighterMoveController2D.h"
+#include "game/data/HitDirection.h"
 #include "game/effects/GhostEffect.h"
 
 HitNormalStateBase::HitNormalStateBase(BaseCharacter& fighter, int exitSortingOrder)

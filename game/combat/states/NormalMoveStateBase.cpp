@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/effects/FighterEffectSpam.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/effects/CameraFxHandle.h"

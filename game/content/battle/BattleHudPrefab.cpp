@@ -14,6 +14,7 @@
 #include "game/content/battle/HudArt.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/match/OnScreenControls.h"
+#include "game/match/TrainingInputs.h"
 #include "game/match/VirtualButton.h"
 #include "game/match/VirtualStick.h"
 
@@ -279,6 +280,24 @@ BattleHudPrefab::Parts BattleHudPrefab::Build() {
 
     parts.controls = Controls(canvas);
     parts.p1 = Hub(canvas, "P1", false);
+    {
+        // Training only: the player's last inputs down the left edge, under the player's bars.
+        GameObject& inputs = Place(canvas, "TrainingInputs", {0.0f, 0.5f}, {0.0f, 1.0f}, {14.0f, 170.0f},
+                                   {220.0f, 400.0f});
+        TrainingInputs* display = inputs.AddComponent<TrainingInputs>();
+        engine::Text& lines = UiBuild::Label(inputs, "Lines", " ", 16, {220.0f, 400.0f}, glm::vec2(0.0f), kFrameEdge,
+                                             engine::TextAnchor::UpperLeft);
+        lines.SetRaycastTarget(false);
+        Outlined(lines, Color::FromBytes(0, 0, 0), 1.5f);
+        display->label = &lines;
+        GameObject& counters = Place(canvas, "TrainingDamage", {1.0f, 0.5f}, {1.0f, 1.0f}, {-14.0f, 170.0f},
+                                     {260.0f, 80.0f});
+        engine::Text& tally = UiBuild::Label(counters, "Lines", " ", 18, {260.0f, 80.0f}, glm::vec2(0.0f), kFrameEdge,
+                                             engine::TextAnchor::UpperRight);
+        tally.SetRaycastTarget(false);
+        Outlined(tally, Color::FromBytes(0, 0, 0), 1.5f);
+        display->damage = &tally;
+    }
     parts.p2 = Hub(canvas, "P2", true);
 
     GameObject& clock = Place(canvas, "Clock", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f}, {170.0f, 58.0f});

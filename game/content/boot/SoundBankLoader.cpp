@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/audio/AudioManager.h"
+#include "game/content/sound/SoundBankCache.h"
 #include "game/core/SceneIndex.h"
 
 namespace content {
@@ -46,7 +47,7 @@ std::shared_ptr<const SoundBankLoader::Made> SoundBankLoader::Make(const std::fi
                                                                    : std::span<const char* const>(kRestFiles);
     const Clock::time_point start = Clock::now();
     const BuildFunction& build = Builder();
-    auto made = std::make_shared<Made>(Made{build ? build(soundDir, files) : sound::SoundBank::Build(soundDir, files)});
+    auto made = std::make_shared<Made>(Made{build ? build(soundDir, files) : sound::SoundBankCache::Build(soundDir, files)});
     made->milliseconds = MillisecondsSince(start);
     return made;
 }

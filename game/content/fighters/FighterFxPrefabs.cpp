@@ -100,19 +100,19 @@ void RegisterImpacts() {
 void RegisterMotion() {
     RegisterBurst(FighterFxPrefabs::kDust, {0.45f, 0.5f, 1.6f}, [](engine::GameObject& root) {
         AddFxShape(root, "Puff", FxMesh::Glow({22.0f, 7.0f}, kDustTone.WithAlpha(0.55f), Clear(kDustTone)),
-                   FighterFxPrefabs::kFloorOrder);
+                   FighterFxPrefabs::kFloorOrder, FxBlend::Matter);
     });
     RegisterBurst(FighterFxPrefabs::kGroundSmash, {0.5f, 0.4f, 1.8f}, [](engine::GameObject& root) {
         AddFxShape(root, "Wave", FxMesh::Glow({34.0f, 9.0f}, kDustTone.WithAlpha(0.6f), Clear(kDustTone)),
-                   FighterFxPrefabs::kFloorOrder);
+                   FighterFxPrefabs::kFloorOrder, FxBlend::Matter);
     });
     RegisterBurst(FighterFxPrefabs::kDashStreak, {0.25f, 0.7f, 1.3f}, [](engine::GameObject& root) {
         AddFxShape(root, "Streak", FxMesh::Streak(34.0f, 6.0f, kDustTone.WithAlpha(0.5f), Clear(kDustTone)),
-                   FighterFxPrefabs::kFloorOrder);
+                   FighterFxPrefabs::kFloorOrder, FxBlend::Matter);
     });
     RegisterBurst(FighterFxPrefabs::kSmoke, {0.55f, 0.6f, 1.5f}, [](engine::GameObject& root) {
         AddFxShape(root, "Cloud", FxMesh::Glow({12.0f, 10.0f}, Color(0.6f, 0.6f, 0.62f, 0.45f), Color(0.6f, 0.6f, 0.62f, 0.0f)),
-                   FighterFxPrefabs::kFloorOrder);
+                   FighterFxPrefabs::kFloorOrder, FxBlend::Matter);
         auto* drift = root.AddComponent<AutoMoveFX>();
         drift->moveDirection = glm::vec3(0.0f, 1.0f, 0.0f);
         drift->speed = 18.0f;

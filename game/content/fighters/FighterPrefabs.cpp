@@ -92,7 +92,7 @@ std::unique_ptr<engine::GameObject> BuildFighter(const Side& side) {
     shadow->transform().SetLocalPosition(glm::vec3(0.0f, kFeet, 0.0f));
     AddFxShape(*shadow, "Shade",
                FxMesh::Glow({20.0f, 5.0f}, engine::Color(0.0f, 0.0f, 0.0f, 0.45f), engine::Color(0.0f, 0.0f, 0.0f, 0.0f)),
-               FighterFxPrefabs::kFloorOrder - 1);
+               FighterFxPrefabs::kFloorOrder - 1, FxBlend::Matter);
 
     engine::GameObject* strike = body->AddChild(FighterAnimator::kAttackColliderName);
     strike->SetLayer(FighterPrefabs::kAttackBoxLayer);

@@ -1,6 +1,8 @@
 #include "game/content/fighters/FxMesh.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -33,7 +35,9 @@ void FxMesh::Append(const FxMesh& other) {
     for (std::uint16_t i : other.indices) indices.push_back(static_cast<std::uint16_t>(base + i));
 }
 
-FxMesh FxMesh::Glow(glm::vec2 radii, engine::Color centre, engine::Color edge, int segments) {
+namespace {
+
+FxMesh MakeGlow(glm::vec2 radii, engine::Color centre, engine::Color edge, int segments) {
     FxMesh m;
     // Two rings: a bright core that falls off quickly, then the soft halo.
     m.positions.push_back({0.0f, 0.0f});
@@ -58,7 +62,7 @@ FxMesh FxMesh::Glow(glm::vec2 radii, engine::Color centre, engine::Color edge, i
     return m;
 }
 
-FxMesh FxMesh::Ring(float inner, float outer, engine::Color colour, int segments) {
+FxMesh MakeRing(float inner, float outer, engine::Color colour, int segments) {
     FxMesh m;
     const float mid = (inner + outer) * 0.5f;
     const float radii[3] = {inner, mid, outer};
@@ -81,7 +85,7 @@ FxMesh FxMesh::Ring(float inner, float outer, engine::Color colour, int segments
     return m;
 }
 
-FxMesh FxMesh::Star(int spikes, float innerRadius, float outerRadius, engine::Color centre, engine::Color tip,
+FxMesh MakeStar(int spikes, float innerRadius, float outerRadius, engine::Color centre, engine::Color tip,
                     std::uint32_t seed) {
     FxMesh m;
     m.positions.push_back({0.0f, 0.0f});
@@ -104,6 +108,8 @@ FxMesh FxMesh::Star(int spikes, float innerRadius, float outerRadius, engine::Co
     return m;
 }
 
+}  // namespace
+
 FxMesh FxMesh::Streak(float length, float width, engine::Color head, engine::Color tail) {
     FxMesh m;
     const float w = width * 0.5f;
@@ -113,7 +119,9 @@ FxMesh FxMesh::Streak(float length, float width, engine::Color head, engine::Col
     return m;
 }
 
-FxMesh FxMesh::Flame(float width, float height, int tongues, engine::Color base, engine::Color tip, std::uint32_t seed) {
+namespace {
+
+FxMesh MakeFlame(float width, float height, int tongues, engine::Color base, engine::Color tip, std::uint32_t seed) {
     FxMesh m;
     // A fan from a point low in the body: the lower rim follows an ellipse, the upper rim rises
     // into tongues of uneven height.
@@ -140,11 +148,53 @@ FxMesh FxMesh::Flame(float width, float height, int tongues, engine::Color base,
     return m;
 }
 
-engine::ShapeRenderer* AddFxShape(engine::GameObject& parent, std::string name, const FxMesh& mesh, int sortingOrder) {
+// Each shape is made once per run for its parameters and copied after: the pools build many
+// copies of every effect, and the sim builds them again for every fight.
+template <class... Args>
+std::string KeyOf(char kind, const Args&... args) {
+    std::string key(1, kind);
+    (key.append(reinterpret_cast<const char*>(&args), sizeof(Args)), ...);
+    return key;
+}
+
+template <class Make>
+const FxMesh& Kept(std::string key, Make&& make) {
+    static std::unordered_map<std::string, FxMesh> kept;
+    auto it = kept.find(key);
+    if (it == kept.end()) it = kept.emplace(std::move(key), make()).first;
+    return it->second;
+}
+
+}  // namespace
+
+FxMesh FxMesh::Glow(glm::vec2 radii, engine::Color centre, engine::Color edge, int segments) {
+    return Kept(KeyOf('g', radii.x, radii.y, centre, edge, segments), [&] { return MakeGlow(radii, centre, edge, segments); });
+}
+
+FxMesh FxMesh::Ring(float inner, float outer, engine::Color colour, int segments) {
+    return Kept(KeyOf('r', inner, outer, colour, segments), [&] { return MakeRing(inner, outer, colour, segments); });
+}
+
+FxMesh FxMesh::Star(int spikes, float innerRadius, float outerRadius, engine::Color centre, engine::Color tip,
+                    std::uint32_t seed) {
+    return Kept(KeyOf('s', spikes, innerRadius, outerRadius, centre, tip, seed),
+                [&] { return MakeStar(spikes, innerRadius, outerRadius, centre, tip, seed); });
+}
+
+FxMesh FxMesh::Flame(float width, float height, int tongues, engine::Color base, engine::Color tip, std::uint32_t seed) {
+    return Kept(KeyOf('f', width, height, tongues, base, tip, seed),
+                [&] { return MakeFlame(width, height, tongues, base, tip, seed); });
+}
+
+engine::ShapeRenderer* AddFxShape(engine::GameObject& parent, std::string name, const FxMesh& mesh, int sortingOrder,
+                                  FxBlend blend) {
     engine::GameObject* child = parent.AddChild(std::move(name));
     auto* shape = child->AddComponent<engine::ShapeRenderer>();
     shape->SetMesh(mesh.positions, mesh.colors, mesh.indices);
     shape->SetSortingOrder(sortingOrder);
+    shape->SetBlend(blend == FxBlend::Light ? engine::RenderBlend::Additive : engine::RenderBlend::Normal);
+    // Effects scale and fade but never change shape: one soft picture, shared by every copy.
+    shape->DrawAsPicture();
     return shape;
 }
 

@@ -38,7 +38,13 @@ struct FxMesh {
     void Append(const FxMesh& other);
 };
 
-// A child object drawing the mesh at this sorting order; its renderer is returned.
-engine::ShapeRenderer* AddFxShape(engine::GameObject& parent, std::string name, const FxMesh& mesh, int sortingOrder);
+// How an effect's mesh meets the picture: light adds itself (glows, flames, sparks), matter such
+// as dust, smoke and shadows is laid over it.
+enum class FxBlend : std::uint8_t { Light, Matter };
+
+// A child object drawing the mesh at this sorting order, painted once as a picture; its
+// renderer is returned.
+engine::ShapeRenderer* AddFxShape(engine::GameObject& parent, std::string name, const FxMesh& mesh, int sortingOrder,
+                                  FxBlend blend = FxBlend::Light);
 
 }  // namespace content

@@ -21,6 +21,7 @@
 #include "game/content/menus/MenuLook.h"
 #include "game/menus/ArcadeView.h"
 #include "game/menus/CharacterItem.h"
+#include "game/menus/ControlsMap.h"
 #include "game/menus/FighterWidget.h"
 #include "game/menus/MenuView.h"
 #include "game/menus/PrepareFightView.h"
@@ -408,18 +409,111 @@ Switch SwitchRow(GameObject& panel, const std::string& key, const std::string& c
     return {&label, &knob};
 }
 
+// The progress panel of the settings: the code, the keypad that types one, what it would change.
+void BuildProgressPanel(GameObject& root, SettingView* view) {
+    GameObject& panel = UiBuild::Panel(root, "Progress", {1040.0f, 680.0f}, {0.0f, 0.0f});
+    view->PANEL_PROGRESS = &panel;
+    view->LBL_PROGRESS_TITLE = &Heading(panel, "Title", "PROGRESS", 40, {900.0f, 56.0f}, {0.0f, 300.0f}, UiBuild::kAccent);
+    view->LBL_CODE = &Heading(panel, "LBL_CODE", " ", 26, {980.0f, 76.0f}, {0.0f, 235.0f});
+    GameObject& keypad = UiBuild::Centered(panel, "Keypad", {1000.0f, 300.0f}, {0.0f, 50.0f});
+    view->KEYPAD = &keypad;
+    engine::Ref<SettingView> ref(view);
+    const std::string_view alphabet = ProgressCode::Alphabet();
+    for (size_t i = 0; i < alphabet.size(); ++i) {
+        const char c = alphabet[i];
+        const glm::vec2 at{-297.0f + 85.0f * static_cast<float>(i % 8), 110.0f - 58.0f * static_cast<float>(i / 8)};
+        UiBuild::SizedButton(keypad, std::string("Key_") + c, std::string(1, c), {74.0f, 48.0f}, at, UiBuild::kButton,
+                             UiBuild::kBodySize, [ref, c] {
+                                 if (ref) ref->OnCodeKey(c);
+                             });
+    }
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (SettingView::*handler)();
+        float x;
+    };
+    const Action actions[] = {
+        {"BtnCodeDelete", "DELETE", &SettingView::OnCodeDelete, -345.0f},
+        {"BtnCodeClear", "CLEAR", &SettingView::OnCodeClear, -115.0f},
+        {"BtnCodeFile", "FROM FILE", &SettingView::OnCodeFromFile, 115.0f},
+        {"BtnCodeCheck", "CHECK", &SettingView::OnCodeCheck, 345.0f},
+    };
+    for (const Action& a : actions) {
+        UiBuild::SizedButton(keypad, a.name, a.caption, {200.0f, 52.0f}, {a.x, -125.0f},
+                             a.handler == &SettingView::OnCodeCheck ? MenuLook::kGo : UiBuild::kButtonQuiet,
+                             UiBuild::kBodySize, MenuLook::Call(view, a.handler));
+    }
+    view->LBL_PROGRESS_INFO = &UiBuild::Label(panel, "LBL_PROGRESS_INFO", " ", 18, {980.0f, 150.0f}, {0.0f, -200.0f},
+                                              UiBuild::kText, engine::TextAnchor::UpperCenter);
+    Button& apply = UiBuild::SizedButton(panel, "BtnApply", "APPLY", {200.0f, 56.0f}, {130.0f, -295.0f}, MenuLook::kGo,
+                                         UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnApplyProgress));
+    view->BTN_APPLY = &apply.gameObject();
+    Button& back = UiBuild::SizedButton(panel, "BtnProgressBack", "BACK", {200.0f, 56.0f}, {-130.0f, -295.0f},
+                                        UiBuild::kButtonQuiet, UiBuild::kBodySize,
+                                        MenuLook::Call(view, &SettingView::OnProgressBack));
+    back.SetBackButton(true);
+    panel.SetActive(false);
+}
+
+// The controls screen of the settings: one row per fight control, its key and controller button.
+void BuildControlsPanel(GameObject& root, SettingView* view) {
+    GameObject& panel = UiBuild::Panel(root, "Controls", {1040.0f, 680.0f}, {0.0f, 0.0f});
+    view->PANEL_CONTROLS = &panel;
+    Heading(panel, "Title", "CONTROLS", 40, {900.0f, 56.0f}, {0.0f, 300.0f}, UiBuild::kAccent);
+    UiBuild::Label(panel, "HeadKeyboard", "KEYBOARD", UiBuild::kBodySize, {240.0f, 30.0f}, {20.0f, 252.0f},
+                   UiBuild::kTextQuiet);
+    UiBuild::Label(panel, "HeadController", "CONTROLLER", UiBuild::kBodySize, {240.0f, 30.0f}, {290.0f, 252.0f},
+                   UiBuild::kTextQuiet);
+    engine::Ref<SettingView> ref(view);
+    const auto& controls = ControlsMap::Controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const float y = 212.0f - 37.0f * static_cast<float>(i);
+        const std::string id = controls[i].id;
+        std::string key;
+        for (const char c : id) key += (c == '-' ? 'N' : c == '+' ? 'P' : c);
+        UiBuild::Label(panel, "Caption" + key, controls[i].caption, UiBuild::kBodySize, {300.0f, 34.0f}, {-300.0f, y},
+                       UiBuild::kText, engine::TextAnchor::MiddleLeft);
+        Button& k = UiBuild::SizedButton(panel, "BtnKey" + key, "-", {240.0f, 33.0f}, {20.0f, y}, UiBuild::kButton, 18,
+                                         [ref, index] {
+                                             if (ref) ref->OnRemap(index, false);
+                                         });
+        view->LBL_KEYS.emplace_back(k.gameObject().GetComponentInChildren<Text>());
+        if (controls[i].keyboardOnly) {
+            view->LBL_PADS.emplace_back(&UiBuild::Label(panel, "LBL_PAD" + key, "STICK / D-PAD", 18, {240.0f, 33.0f},
+                                                        {290.0f, y}, UiBuild::kTextQuiet));
+        } else {
+            Button& p = UiBuild::SizedButton(panel, "BtnPad" + key, "-", {240.0f, 33.0f}, {290.0f, y}, UiBuild::kButton,
+                                             18, [ref, index] {
+                                                 if (ref) ref->OnRemap(index, true);
+                                             });
+            view->LBL_PADS.emplace_back(p.gameObject().GetComponentInChildren<Text>());
+        }
+    }
+    view->LBL_CONTROLS_INFO = &UiBuild::Label(panel, "LBL_CONTROLS_INFO", " ", 18, {980.0f, 44.0f}, {0.0f, -240.0f});
+    UiBuild::SizedButton(panel, "BtnControlsReset", "RESET TO DEFAULTS", {280.0f, 56.0f}, {150.0f, -295.0f},
+                         UiBuild::kButtonQuiet, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnControlsReset));
+    Button& back = UiBuild::SizedButton(panel, "BtnControlsBack", "BACK", {200.0f, 56.0f}, {-150.0f, -295.0f},
+                                        UiBuild::kButtonQuiet, UiBuild::kBodySize,
+                                        MenuLook::Call(view, &SettingView::OnControlsBack));
+    back.SetBackButton(true);
+    panel.SetActive(false);
+}
+
 std::unique_ptr<GameObject> BuildSettingDialog() {
     auto root = UiBuild::StretchedRoot("OnSetting");
     UiBuild::Fill(*root, UiBuild::kDim);
-    GameObject& content = UiBuild::Panel(*root, "Content", {680.0f, 600.0f}, {0.0f, 0.0f});
+    GameObject& content = UiBuild::Panel(*root, "Content", {680.0f, 660.0f}, {0.0f, 0.0f});
     SettingView* view = root->AddComponent<SettingView>();
-    Heading(content, "Title", "SETTINGS", 44, {600.0f, 60.0f}, {0.0f, 250.0f}, UiBuild::kAccent);
-    const Switch sound = SwitchRow(content, "SOUND", "SOUND", 170.0f, MenuLook::Call(view, &SettingView::OnSoundChange));
-    const Switch music = SwitchRow(content, "MUSIC", "MUSIC", 105.0f, MenuLook::Call(view, &SettingView::OnMusicChange));
+    view->PANEL_MAIN = &content;
+    Heading(content, "Title", "SETTINGS", 44, {600.0f, 60.0f}, {0.0f, 280.0f}, UiBuild::kAccent);
+    const Switch sound = SwitchRow(content, "SOUND", "SOUND", 205.0f, MenuLook::Call(view, &SettingView::OnSoundChange));
+    const Switch music = SwitchRow(content, "MUSIC", "MUSIC", 145.0f, MenuLook::Call(view, &SettingView::OnMusicChange));
     const Switch vibrate =
-        SwitchRow(content, "VIBRATE", "VIBRATION", 40.0f, MenuLook::Call(view, &SettingView::OnVibrateChange));
+        SwitchRow(content, "VIBRATE", "VIBRATION", 85.0f, MenuLook::Call(view, &SettingView::OnVibrateChange));
     const Switch full =
-        SwitchRow(content, "FULLSCREEN", "FULLSCREEN", -25.0f, MenuLook::Call(view, &SettingView::OnFullscreenChange));
+        SwitchRow(content, "FULLSCREEN", "FULLSCREEN", 25.0f, MenuLook::Call(view, &SettingView::OnFullscreenChange));
     view->LBL_SOUND = sound.label;
     view->SOUND = sound.knob;
     view->LBL_MUSIC = music.label;
@@ -429,16 +523,24 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
     view->LBL_FULLSCREEN = full.label;
     view->FULLSCREEN = full.knob;
     UiBuild::Label(content, "CaptionTOUCH", "TOUCH CONTROLS", UiBuild::kBodySize + 2, {300.0f, 50.0f},
-                   {-150.0f, -90.0f}, UiBuild::kText, engine::TextAnchor::MiddleLeft);
-    Button& touch = UiBuild::SizedButton(content, "BtnTOUCH", "", {220.0f, 46.0f}, {165.0f, -90.0f}, UiBuild::kButton,
+                   {-150.0f, -35.0f}, UiBuild::kText, engine::TextAnchor::MiddleLeft);
+    Button& touch = UiBuild::SizedButton(content, "BtnTOUCH", "", {220.0f, 46.0f}, {165.0f, -35.0f}, UiBuild::kButton,
                                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnTouchControlsChange));
     view->LBL_TOUCH = touch.gameObject().GetComponentInChildren<Text>();
-    UiBuild::SizedButton(content, "BtnHelp", "HELP", {180.0f, 60.0f}, {-200.0f, -200.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnExportProgress", "EXPORT PROGRESS", {280.0f, 52.0f}, {-150.0f, -105.0f},
+                         UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnExportProgress));
+    UiBuild::SizedButton(content, "BtnImportProgress", "IMPORT PROGRESS", {280.0f, 52.0f}, {150.0f, -105.0f},
+                         UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnImportProgress));
+    UiBuild::SizedButton(content, "BtnControls", "CONTROLS", {280.0f, 52.0f}, {0.0f, -170.0f}, UiBuild::kButton,
+                         UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnControls));
+    UiBuild::SizedButton(content, "BtnHelp", "HELP", {180.0f, 60.0f}, {-200.0f, -255.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::HELP));
-    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {180.0f, 60.0f}, {0.0f, -200.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {180.0f, 60.0f}, {0.0f, -255.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnCredit));
-    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {180.0f, 60.0f}, {200.0f, -200.0f}, UiBuild::kButtonQuiet,
+    UiBuild::SizedButton(content, "BtnClose", "CLOSE", {180.0f, 60.0f}, {200.0f, -255.0f}, UiBuild::kButtonQuiet,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnClose));
+    BuildProgressPanel(*root, view);
+    BuildControlsPanel(*root, view);
     return root;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -18,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "game/content/UnseenPictures.h"
 #include "game/data/ConfigFighter.h"
 
 namespace content {
@@ -111,6 +114,20 @@ std::shared_ptr<engine::Sprite> Render(FighterPortraits::Kind kind, const std::s
     return texture ? engine::Sprite::FromTexture(std::move(texture), FighterPortraits::kPixelsPerUnit) : nullptr;
 }
 
+// The blank picture of a kind, made on first use and kept.
+std::shared_ptr<engine::Sprite> Blank(FighterPortraits::Kind kind) {
+    static std::shared_ptr<engine::Texture> textures[2];
+    const bool avatar = kind == FighterPortraits::Kind::Avatar;
+    std::shared_ptr<engine::Texture>& texture = textures[avatar ? 0 : 1];
+    const int width = avatar ? FighterPortraits::kAvatarSize : FighterPortraits::kIntroWidth;
+    const int height = avatar ? FighterPortraits::kAvatarSize : FighterPortraits::kIntroHeight;
+    if (!texture) {
+        texture = engine::Texture::Create(avatar ? "UI/MenuAvatar (unseen)" : "UI/Intro (unseen)", width, height,
+                                          std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u));
+    }
+    return texture ? engine::Sprite::FromTexture(texture, FighterPortraits::kPixelsPerUnit) : nullptr;
+}
+
 std::string FolderOf(FighterPortraits::Kind kind) {
     return kind == FighterPortraits::Kind::Avatar ? FighterPortraits::kAvatarFolder : FighterPortraits::kIntroFolder;
 }
@@ -126,7 +143,8 @@ void FighterPortraits::Install() {
             [kind, folder](std::string_view path) {
                 const std::string image(path.substr(folder.size()));
                 const std::optional<std::string> skin = SkinForImage(image);
-                return skin ? Render(kind, *skin, std::string(path)) : nullptr;
+                if (!skin) return std::shared_ptr<engine::Sprite>();
+                return UnseenPictures::on() ? Blank(kind) : Render(kind, *skin, std::string(path));
             },
             engine::Resources::FactoryKeep::WhileUsed);
     }
@@ -138,6 +156,7 @@ void FighterPortraits::Install() {
         },
         engine::Resources::FactoryKeep::WhileUsed);
 }
+
 
 std::shared_ptr<engine::Sprite> FighterPortraits::Draw(Kind kind, std::string_view image) {
     const std::string path = FolderOf(kind) + std::string(image);

@@ -32,6 +32,8 @@ public:
     /// Lets Resources draw the pictures on demand. Call once at start-up (again after
     /// Resources::Clear).
     static void Install();
+    // While UnseenPictures is on, every picture is a blank one of the right size, made once and
+    // shared, and no fighter is drawn that nobody would see.
     /// Draws one picture now; nullptr, with one error naming the image, when no fighter table
     /// row has that image or its skin cannot be shown.
     static std::shared_ptr<engine::Sprite> Draw(Kind kind, std::string_view image);

@@ -11,6 +11,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "game/content/UnseenPictures.h"
 
 namespace content {
 namespace {
@@ -83,6 +84,8 @@ std::shared_ptr<engine::Texture> Paint(const std::string& name, float width, flo
     const int w = static_cast<int>(std::lround(width * pixelsPerUnit));
     const int h = static_cast<int>(std::lround(height * pixelsPerUnit));
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4u);
+    // Nobody would see it: a blank picture of the same size (the beams measure their pictures).
+    if (UnseenPictures::on()) return engine::Texture::Create(name + " (unseen)", w, h, std::move(rgba));
     for (int row = 0; row < h; ++row) {
         const float y = (static_cast<float>(h - 1 - row) + 0.5f) / pixelsPerUnit;
         for (int col = 0; col < w; ++col) {
@@ -101,11 +104,12 @@ std::shared_ptr<engine::Texture> Paint(const std::string& name, float width, flo
 }
 
 // Each picture is painted once per run and shared: the sim boots the game for every fight, and
-// painting them again would cost more than the fight.
+// painting them again would cost more than the fight. Blank stand-ins are kept apart from the
+// painted pictures, so a run that shows them again paints them.
 std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, float width, float height, float pixelsPerUnit,
                                            glm::vec2 pivot, const Painter& paint) {
-    static std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> painted;
-    std::shared_ptr<engine::Sprite>& kept = painted[name];
+    static std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> painted[2];
+    std::shared_ptr<engine::Sprite>& kept = painted[UnseenPictures::on() ? 1 : 0][name];
     if (kept) return kept;
     engine::SpriteDef def;
     def.name = name;

@@ -75,6 +75,7 @@ engine::GameObject& Piece(engine::GameObject& parent, const char* name, std::sha
     auto* renderer = piece.AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
     renderer->SetSortingOrder(SkillPrefabs::kSortingOrder + sortingOffset);
+    renderer->SetBlend(engine::RenderBlend::Additive);  // blasts and beams are light
     return piece;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "game/data/SoundIndex.h"
 #include "game/content/sound/SoundDefReader.h"
 #include "game/content/sound/Synthesizer.h"
 

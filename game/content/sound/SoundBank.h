@@ -9,7 +9,8 @@
 
 #include "game/audio/MenuSoundIndex.h"
 #include "game/audio/MusicIndex.h"
-#include "game/data/SoundIndex.h"
+
+enum class SoundIndex : int;  // game/data/SoundIndex.h; declared so its users alone rebuild when it changes
 
 namespace engine {
 class AudioClip;
@@ -52,6 +53,7 @@ public:
     const std::vector<SoundBankEntry>& entries() const { return entries_; }
 
 private:
+    friend class SoundBankCache;  // fills a bank read back from the cache
     std::vector<SoundBankEntry> entries_;
 };
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/DataDirectory.h"
+#include "engine/resources/JsonReader.h"
 
 namespace content::sound {
 namespace {
@@ -28,92 +29,22 @@ constexpr int kMaxPatternSteps = 1024;
 constexpr std::size_t kMaxChordNotes = 8;
 
 // A problem at a field path; the file is added by ReadText.
-class FieldError : public std::runtime_error {
+using FieldError = engine::JsonFieldError;
+
+std::string Kind(const json& j) { return engine::JsonKind(j); }
+
+// The fields of one JSON object, read strictly by the engine's record reader: each read names its
+// field path in errors, and Done() rejects any field that nothing read.
+class Fields : public engine::JsonReader {
 public:
-    FieldError(const std::string& path, const std::string& problem) : std::runtime_error(path + ": " + problem) {}
-};
-
-std::string Kind(const json& j) {
-    if (j.is_object()) return "an object";
-    if (j.is_array()) return "an array";
-    if (j.is_string()) return "a string";
-    if (j.is_boolean()) return "true or false";
-    if (j.is_number()) return "a number";
-    return "null";
-}
-
-// The fields of one JSON object, read strictly: each read names its field path in errors, and
-// Done() rejects any field that nothing read (a misspelling would otherwise be a silent default).
-class Fields {
-public:
-    Fields(const json& j, std::string path) : j_(j), path_(std::move(path)) {
-        if (!j.is_object()) throw FieldError(path_, "expected an object, found " + Kind(j));
-    }
-
-    std::string Path(std::string_view key) const { return path_.empty() ? std::string(key) : path_ + "." + std::string(key); }
-    bool Has(std::string_view key) const { return j_.contains(key); }
-
-    const json* Find(std::string_view key) {
-        const auto it = j_.find(key);
-        if (it == j_.end()) return nullptr;
-        read_.insert(std::string(key));
-        return &*it;
-    }
-    const json& Required(std::string_view key) {
-        const json* v = Find(key);
-        if (!v) throw FieldError(Path(key), "missing");
-        return *v;
-    }
-
-    float Number(std::string_view key, float fallback, float min, float max) {
-        const json* v = Find(key);
-        return v ? CheckNumber(*v, Path(key), min, max) : fallback;
-    }
-    float RequiredNumber(std::string_view key, float min, float max) {
-        return CheckNumber(Required(key), Path(key), min, max);
-    }
-    int Integer(std::string_view key, int fallback, int min, int max) {
-        const json* v = Find(key);
-        if (!v) return fallback;
-        if (!v->is_number_integer()) throw FieldError(Path(key), "expected a whole number, found " + Kind(*v));
-        const auto n = v->get<long long>();
-        if (n < min || n > max) throw FieldError(Path(key), fmt::format("{} is outside {}..{}", n, min, max));
-        return static_cast<int>(n);
-    }
-    bool Bool(std::string_view key, bool fallback) {
-        const json* v = Find(key);
-        if (!v) return fallback;
-        if (!v->is_boolean()) throw FieldError(Path(key), "expected true or false, found " + Kind(*v));
-        return v->get<bool>();
-    }
-    std::string String(std::string_view key) { return CheckString(Required(key), Path(key)); }
-    std::optional<std::string> OptionalString(std::string_view key) {
-        const json* v = Find(key);
-        if (!v) return std::nullopt;
-        return CheckString(*v, Path(key));
-    }
-
-    void Done() const {
-        for (const auto& [key, value] : j_.items()) {
-            if (!read_.count(key)) throw FieldError(Path(key), "unknown field");
-        }
-    }
+    Fields(const json& j, std::string path) : engine::JsonReader(j, std::move(path)) { ExpectObject(); }
 
     static float CheckNumber(const json& v, const std::string& path, float min, float max) {
-        if (!v.is_number()) throw FieldError(path, "expected a number, found " + Kind(v));
-        const double x = v.get<double>();
-        if (!(x >= min && x <= max)) throw FieldError(path, fmt::format("{} is outside {}..{}", x, min, max));
-        return static_cast<float>(x);
+        return engine::JsonReader(v, path).AsFloat(min, max);
     }
     static std::string CheckString(const json& v, const std::string& path) {
-        if (!v.is_string()) throw FieldError(path, "expected a string, found " + Kind(v));
-        return v.get<std::string>();
+        return engine::JsonReader(v, path).AsString();
     }
-
-private:
-    const json& j_;
-    std::string path_;
-    std::set<std::string> read_;
 };
 
 const json& ArrayAt(const json& v, const std::string& path) {
@@ -495,8 +426,9 @@ SoundDef ReadSound(const json& j, const std::string& path, const std::string& gr
         for (const auto& [key, value] : instruments->items()) {
             InstrumentDef own = ReadInstrument(key, value, f.Path("instruments") + "." + key);
             // A sound's own instrument of a shared name replaces the shared one for that sound.
+            const std::string& name = key;  // a structured binding cannot be captured before C++20's clang 16
             const auto same = std::find_if(def.instruments.begin(), def.instruments.end(),
-                                           [&](const InstrumentDef& i) { return i.name == key; });
+                                           [&](const InstrumentDef& i) { return i.name == name; });
             if (same != def.instruments.end()) {
                 *same = std::move(own);
             } else {
@@ -559,13 +491,12 @@ std::optional<float> SoundDefReader::NoteFrequency(std::string_view name) {
 
 SoundFileRead SoundDefReader::ReadText(std::string_view text, const std::string& origin, const std::string& group) {
     SoundFileRead result;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.errors.push_back(fmt::format("{}: not valid JSON: {}", origin, e.what()));
+    engine::JsonDocument parsed = engine::ParseJson(text);
+    if (!parsed.ok()) {
+        result.errors.push_back(fmt::format("{}: {}", origin, parsed.error));
         return result;
     }
+    const json& doc = parsed.value;
     std::vector<InstrumentDef> shared;
     const json* soundsJson = nullptr;
     try {

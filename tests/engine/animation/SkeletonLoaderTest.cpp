@@ -35,7 +35,7 @@ TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
     };
     const Case cases[] = {
         {"mistyped key time", [](json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][1]["time"] = "late"; },
-         "test.json: animations.swing.bones.arm.rotate[1].time: expected number"},
+         "test.json: animations.swing.bones.arm.rotate[1].time: expected a number, found a string"},
         {"keys out of order", [](json& j) { j["animations"]["swing"]["bones"]["arm"]["rotate"][1]["time"] = 0; },
          "test.json: animations.swing.bones.arm.rotate[1].time: keys must be in increasing time order"},
         {"key after the end", [](json& j) { j["animations"]["swing"]["events"][2]["time"] = 2; },
@@ -55,7 +55,7 @@ TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
         {"parent after child", [](json& j) { j["bones"][1]["parent"] = "hand"; },
          "test.json: bones[1].parent: no bone 'hand' before this one"},
         {"misspelt key", [](json& j) { j["bones"][1]["rotaton"] = 4; },
-         "test.json: bones[1].rotaton: unknown key"},
+         "test.json: bones[1].rotaton: unknown field"},
         {"slot on unknown bone", [](json& j) { j["slots"][0]["bone"] = "torso"; },
          "test.json: slots[0].bone: no bone 'torso'"},
         {"setup attachment nobody has", [](json& j) { j["slots"][1]["attachment"] = "claw"; },
@@ -72,7 +72,7 @@ TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
         {"radius too large", [](json& j) { j["skins"]["red"]["body"]["box"]["radius"] = 3; },
          "test.json: skins.red.body.box.radius: must lie between 0 and half the smaller side"},
         {"none with a shape's keys", [](json& j) { j["skins"]["red"]["hand"]["fist"] = json::parse(R"({"type": "none", "fill": "ffffff"})"); },
-         "test.json: skins.red.hand.fist.fill: unknown key"},
+         "test.json: skins.red.hand.fist.fill: unknown field"},
         {"wrong format", [](json& j) { j["skeleton"]["format"] = 2; },
          "test.json: skeleton.format: unsupported format version (this game reads 1)"},
     };
@@ -89,7 +89,10 @@ TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
 TEST(SkeletonLoader, UnreadableInputNamesTheFile) {
     const auto broken = engine::SkeletonLoader::LoadString("{\"bones\": [", "content/skeletons/broken.json");
     EXPECT_EQ(broken.data, nullptr);
-    EXPECT_EQ(broken.error.rfind("content/skeletons/broken.json: invalid JSON: ", 0), 0u) << broken.error;
+    EXPECT_EQ(broken.error.rfind("content/skeletons/broken.json: bones[0]: not valid JSON: ", 0), 0u) << broken.error;
+    const auto huge = engine::SkeletonLoader::LoadString(R"({"bones": [{"name": "root", "x": 1e999}]})", "huge.json");
+    EXPECT_EQ(huge.data, nullptr);
+    EXPECT_EQ(huge.error.rfind("huge.json: bones[0].x: not valid JSON: number overflow", 0), 0u) << huge.error;
 
     const auto missing = engine::SkeletonLoader::LoadFile("/nonexistent/skeletons/ghost.json");
     EXPECT_EQ(missing.data, nullptr);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/input/BindingCapture.h"
 #include "engine/input/KeyBindings.h"
 #include "engine/input/VirtualInput.h"
 #include "support/VirtualPad.h"
@@ -202,3 +203,60 @@ TEST_F(SdlInputTest, ASecondControllerWorksAndUnpluggingOneLetsGoAndSaysSo) {
 }
 
 }  // namespace
+
+// A controls screen waiting for a new key: the next key press goes to it by name and holds
+// nothing; later presses work as bound again.
+TEST_F(SdlInputTest, AWaitingBindingCatchTakesTheNextKeyAndItHoldsNothing) {
+    std::vector<std::string> caught;
+    engine::BindingCapture::Catch(engine::BindingCapture::Device::Keyboard,
+                                  [&](const std::string& key) { caught.push_back(key); });
+    PushKey(SDL_SCANCODE_J, true);
+    Step();
+    EXPECT_EQ(caught, std::vector<std::string>{"J"});
+    EXPECT_FALSE(VirtualInput::GetButton("ATK"));
+    PushKey(SDL_SCANCODE_J, false);
+    PushKey(SDL_SCANCODE_J, true);
+    Step();
+    EXPECT_TRUE(VirtualInput::GetButtonDown("ATK"));
+    EXPECT_EQ(caught.size(), 1u);
+    PushKey(SDL_SCANCODE_J, false);
+    Step();
+}
+
+// The same on a controller: the caught button holds nothing until it is let go, a trigger is
+// caught by its name too.
+TEST_F(SdlInputTest, AWaitingBindingCatchTakesTheNextControllerButtonOrTrigger) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.attached()) << SDL_GetError();
+    Step();
+    std::vector<std::string> caught;
+    auto listen = [&] {
+        engine::BindingCapture::Catch(engine::BindingCapture::Device::Controller,
+                                      [&](const std::string& key) { caught.push_back(key); });
+    };
+    listen();
+    pad.Button(SDL_CONTROLLER_BUTTON_X, true);
+    Step();
+    EXPECT_EQ(caught, std::vector<std::string>{"x"});
+    EXPECT_FALSE(VirtualInput::GetButton("KI"));
+    Step();
+    EXPECT_FALSE(VirtualInput::GetButton("KI"));
+    pad.Button(SDL_CONTROLLER_BUTTON_X, false);
+    Step();
+    pad.Button(SDL_CONTROLLER_BUTTON_X, true);
+    Step();
+    EXPECT_TRUE(VirtualInput::GetButton("KI"));
+    pad.Button(SDL_CONTROLLER_BUTTON_X, false);
+    listen();
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    Step();
+    EXPECT_EQ(caught, (std::vector<std::string>{"x", "righttrigger"}));
+    EXPECT_FALSE(VirtualInput::GetButton("VORTHA"));
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+    Step();
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    Step();
+    EXPECT_TRUE(VirtualInput::GetButton("VORTHA"));
+    pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+    Step();
+}

@@ -42,6 +42,7 @@ TEST(KeyBindingsTest, BadFilesNameTheFieldAndAPlayersBadFileFallsBack) {
         {R"({"version":1,"keyboard":{"axes":{},"buttons":{"ATK":[]}},"controller":{"buttons":{}}})", "keyboard.buttons.ATK"},
         {R"({"version":1,"keyboard":{"axes":{},"buttons":{}}})", "controller"},
         {"{", "not valid JSON"},
+        {R"({"version":1e999})", "not valid JSON: number overflow"},
     };
     for (const Case& c : cases) {
         const auto r = KeyBindings::Parse(c.text, "input.json");

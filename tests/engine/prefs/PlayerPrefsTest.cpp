@@ -210,6 +210,8 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndTheLastGoodCopyLoaded) {
         {"empty", "", "not valid JSON"},
         {"cut short", R"({"version":1,"ints":{"coins":2)", "not valid JSON"},
         {"not UTF-8", "{\"version\":1,\"ints\":{},\"floats\":{},\"strings\":{\"a\":\"\xff\"}}", "not valid JSON"},
+        {"a number too large to hold", R"({"version":1,"ints":{},"floats":{"v":1e999},"strings":{}})",
+         "not valid JSON: number overflow"},
         {"an array", "[1,2]", "the document is an array"},
         {"another version", R"({"version":2,"ints":{},"floats":{},"strings":{}})", "\"version\" is number 2"},
         {"no version", R"({"ints":{},"floats":{},"strings":{}})", "\"version\" is missing"},
@@ -271,6 +273,28 @@ TEST_F(PlayerPrefsTest, WithoutAGoodCopyADamagedFileLeavesEmptyPreferences) {
     EXPECT_EQ(dir.ReadRaw("prefs.json.bak.damaged-1"), "{also broken");
     ASSERT_EQ(ErrorLines(), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "starting with empty preferences"), 1);
+}
+
+// A number too large to hold is a damaged file like any other, in the backup too: both are kept
+// aside on load, and a save (which rotates the backup) goes through.
+TEST_F(PlayerPrefsTest, ANumberTooLargeToHoldIsDamageInTheFileAndTheBackup) {
+    const std::string huge = R"({"version":1,"ints":{},"floats":{"v":1e999},"strings":{}})";
+    dir.WriteRaw(PlayerPrefs::kFileName, huge);
+    dir.WriteRaw(PlayerPrefs::kBackupFileName, huge);
+    PrefsLoadResult loaded = PlayerPrefs::Load();
+    EXPECT_EQ(loaded.source, PrefsSource::Empty);
+    EXPECT_EQ(dir.ReadRaw("prefs.json.damaged-1"), huge);
+    EXPECT_EQ(dir.ReadRaw("prefs.json.bak.damaged-1"), huge);
+
+    PlayerPrefs::ResetForTests();
+    dir.WriteRaw(PlayerPrefs::kFileName, huge);
+    dir.WriteRaw(PlayerPrefs::kBackupFileName, huge);
+    PlayerPrefs::SetInt("coins", 7);
+    ASSERT_TRUE(PlayerPrefs::Save().ok);
+    EXPECT_EQ(dir.ReadRaw("prefs.json.damaged-2"), huge);
+    PlayerPrefs::ResetForTests();
+    EXPECT_EQ(PlayerPrefs::Load().source, PrefsSource::File);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
 }
 
 // Saving without a Load first (or after the file was damaged behind the game's back) still

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/data/SoundIndex.h"
 #include "game/save/DataManager.h"
 #include "support/LoopbackGame.h"
 

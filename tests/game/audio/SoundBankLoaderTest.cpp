@@ -1,3 +1,4 @@
+#include "game/data/SoundIndex.h"
 #include "game/content/boot/SoundBankLoader.h"
 
 #include <filesystem>

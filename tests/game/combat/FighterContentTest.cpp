@@ -13,6 +13,7 @@
 #include "game/content/skills/SkillPrefabs.h"
 #include "game/data/CharacterInfo.h"
 #include "game/data/ConfigFighter.h"
+#include "game/data/HitDataIndexName.h"
 #include "support/TestGame.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
 #include "game/content/fighters/FighterFxPrefabs.h"
+#include "game/data/HitType.h"
 #include "support/FightScene.h"
 #include "support/TestGame.h"
 

@@ -11,6 +11,7 @@
 #include "game/combat/FighterMoveController2D.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
+#include "game/data/HitType.h"
 #include "support/FightScene.h"
 #include "support/TestGame.h"
 

@@ -1,11 +1,17 @@
+#include "game/data/SoundIndex.h"
 #include "game/data/CharacterInfo.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/resources/JsonRead.h"
+#include "engine/core/Log.h"
+#include "engine/resources/JsonReader.h"
+#include "engine/resources/Resources.h"
+#include "game/data/HitDataIndexName.h"
 
 namespace {
 
@@ -129,3 +135,18 @@ TEST(CharacterInfo, AnAuthoringMistakeNamesItsPath) {
 }
 
 }  // namespace
+
+// A form file with a number too large to hold is reported like any damaged record: no record,
+// one error naming the file, and the game goes on (the fighter is left out).
+TEST(CharacterInfo, ANumberTooLargeToHoldIsReportedWithTheFile) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "auraduel-huge-number-form";
+    std::filesystem::create_directories(root / "CharacterInfo");
+    std::ofstream(root / "CharacterInfo" / "Huge.json") << R"({"fighterName": "Huge", "maxHP": 1e999})";
+    engine::Resources::SetContentRoot(root);
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Resources::LoadRecord<CharacterInfo>("CharacterInfo/Huge"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Huge.json: maxHP: not valid JSON: number overflow"), 1);
+    engine::Resources::SetContentRoot(AURA_TEST_CONTENT_DIR);
+    std::filesystem::remove_all(root);
+}

@@ -138,7 +138,7 @@ TEST(DataTable, ReadingNamesTheFieldAndRowThatIsWrong) {
     badRow["reward"] = "ten";
     const Case cases[] = {
         {{{"primaryKeyName", "idd"}, {"records", {row}}}, "primaryKeyName: \"idd\" is not a column"},
-        {{{"primaryKeyName", "id"}, {"records", {row, badRow}}}, "records[1]: "},
+        {{{"primaryKeyName", "id"}, {"records", {row, badRow}}}, "records[1].reward: expected a whole number"},
         {{{"primaryKeyName", "id"}, {"records", row}}, "records: expected an array"},
         {{{"primaryKeyName", "id"}}, "records: missing"},
         {{{"primaryKeyName", "id"}, {"records", {row}}, {"rows", 1}}, "rows: is not a field"},

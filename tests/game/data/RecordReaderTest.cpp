@@ -84,15 +84,15 @@ TYPED_TEST(EveryRecordReader, ReadsTheSampleAndNamesEveryMissingOrMistypedField)
     const json sample = Sample<TypeParam>::Row();
     ASSERT_EQ(ReadError<TypeParam>(sample), "");
     for (auto it = sample.begin(); it != sample.end(); ++it) {
-        const std::string named = "field \"" + it.key() + "\"";
+        const std::string named = it.key() + ":";
 
         json missing = sample;
         missing.erase(it.key());
-        EXPECT_NE(ReadError<TypeParam>(missing).find(named + " is missing"), std::string::npos) << it.key();
+        EXPECT_NE(ReadError<TypeParam>(missing).find(named + " missing"), std::string::npos) << it.key();
 
         json mistyped = sample;
         mistyped[it.key()] = it.value().is_string() ? json(7) : json("7");
-        EXPECT_NE(ReadError<TypeParam>(mistyped).find(named + " must be"), std::string::npos) << it.key();
+        EXPECT_NE(ReadError<TypeParam>(mistyped).find(named + " expected"), std::string::npos) << it.key();
 
         json null = sample;
         null[it.key()] = nullptr;
@@ -103,7 +103,7 @@ TYPED_TEST(EveryRecordReader, ReadsTheSampleAndNamesEveryMissingOrMistypedField)
 TYPED_TEST(EveryRecordReader, RejectsAnUnknownFieldAndANonObject) {
     json misspelt = Sample<TypeParam>::Row();
     misspelt["diffculty"] = 1;
-    EXPECT_NE(ReadError<TypeParam>(misspelt).find("field \"diffculty\" is not a field of"), std::string::npos);
+    EXPECT_NE(ReadError<TypeParam>(misspelt).find("diffculty: is not a field of"), std::string::npos);
     EXPECT_NE(ReadError<TypeParam>(json::array({1, 2})).find("expected a JSON object"), std::string::npos);
 }
 
@@ -138,19 +138,19 @@ TEST(RecordReader, RejectsValuesOfTheRightKindButOutOfReach) {
     };
     const std::vector<Case> cases{
         {"difficulty above HELL", ReadError<ConfigAIRecord>(with(Sample<ConfigAIRecord>::Row(), "diffcult", 4)),
-         "field \"diffcult\" 4 is outside 0..3"},
+         "diffcult: 4 is outside 0..3"},
         {"negative difficulty", ReadError<ConfigGameModeRecord>(with(Sample<ConfigGameModeRecord>::Row(), "difficult", -1)),
-         "field \"difficult\" -1 is outside 0..3"},
+         "difficult: -1 is outside 0..3"},
         {"fractional chance", ReadError<ConfigAIRecord>(with(Sample<ConfigAIRecord>::Row(), "defend_rate", 12.5)),
-         "field \"defend_rate\" must be an integer, found the number 12.5"},
+         "defend_rate: expected a whole number, found the number 12.5"},
         {"price beyond 32 bits", ReadError<ConfigFighterRecord>(with(Sample<ConfigFighterRecord>::Row(), "unlock_price", 4294967296LL)),
-         "field \"unlock_price\" 4294967296 does not fit in 32 bits"},
+         "unlock_price: 4294967296 does not fit in 32 bits"},
         {"distance beyond float", ReadError<ConfigAIRecord>(with(Sample<ConfigAIRecord>::Row(), "melee_range", 1e39)),
-         "field \"melee_range\" 1e+39 is out of float range"},
+         "melee_range: 1e+39 is out of float range"},
         {"currency misspelt", ReadError<ConfigFighterRecord>(with(Sample<ConfigFighterRecord>::Row(), "price_type", "COMING_SOON")),
-         "field \"price_type\" \"COMING_SOON\" is not a CurrencyType value"},
+         "price_type: \"COMING_SOON\" is not a CurrencyType value"},
         {"currency as its number", ReadError<ConfigDailyMissionRecord>(with(Sample<ConfigDailyMissionRecord>::Row(), "reward_type", 1)),
-         "field \"reward_type\" must be a string"},
+         "reward_type: expected a string"},
     };
     for (const Case& c : cases) {
         EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.what << ": got \"" << c.error << "\"";
@@ -194,6 +194,6 @@ TEST(RecordReader, AFighterMayCarryADisplayNameAndShowsItsNameOtherwise) {
     EXPECT_EQ(named.name, "Boss15");
     EXPECT_EQ(named.DisplayName(), "Ulvar Frostcrown");
     row["display_name"] = 15;
-    EXPECT_NE(ReadError<ConfigFighterRecord>(row).find("field \"display_name\""), std::string::npos)
+    EXPECT_NE(ReadError<ConfigFighterRecord>(row).find("display_name: expected a string"), std::string::npos)
         << ReadError<ConfigFighterRecord>(row);
 }

@@ -71,4 +71,18 @@ TEST_F(TableLoaderTest, ADamagedTableStopsBootNamingTheFileAndRow) {
     EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "ConfigGameMode.json: records[0]"), 1);
 }
 
+// A number too large to hold is a damaged file like any other: boot stops at that table, with one
+// error naming the file and what is wrong, not a bare library message.
+TEST_F(TableLoaderTest, ANumberTooLargeToHoldStopsBootNamingTheFile) {
+    const fs::path root = ContentWithout("ConfigAI");
+    std::ofstream(root / "DataTable" / "ConfigAI.json") << R"({"primaryKeyName": "id", "records": [{"id": 1e999}]})";
+    engine::Resources::SetContentRoot(root);
+    ConfigDataManager::I()->Init([this] { ++callbacks; });
+    game.Frames(10);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(ConfigDataManager::configAI, nullptr);
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Error, ""), 1);
+    EXPECT_EQ(game.log().Count(engine::LogLevel::Error, "ConfigAI.json: records[0].id: not valid JSON: number overflow"), 1);
+}
+
 }  // namespace

@@ -88,11 +88,14 @@ TEST(CasinoWheel, WeightsFromContentAreCheckedAndNamed) {
         const char* error;
     };
     for (const Case c : std::vector<Case>{
-             {R"({"ArrSpin":[1,2,3]})", "w.json: ArrSpin must be a list of 8 whole numbers"},
-             {R"({"ArrSpin":[1,2,3,4,5,6,7,-1]})", "w.json: ArrSpin[7] must be a whole number from 0"},
-             {R"({"ArrSpin":[1,2,3,4,5,6,7,"x"]})", "w.json: ArrSpin[7] must be a whole number from 0"},
-             {R"({"ArrSpin":[50,50,1,0,0,0,0,0]})", "w.json: ArrSpin adds up to 101"},
-             {R"(not json)", "w.json: not JSON"},
+             {R"({"ArrSpin":[1,2,3]})", "w.json: ArrSpin: must be a list of 8 whole numbers"},
+             {R"({"ArrSpin":[1,2,3,4,5,6,7,-1]})", "w.json: ArrSpin[7]: must be a whole number from 0"},
+             {R"({"ArrSpin":[1,2,3,4,5,6,7,"x"]})", "w.json: ArrSpin[7]: must be a whole number from 0"},
+             {R"({"ArrSpin":[1,2,3,4,5,6,7,4294967296]})", "w.json: ArrSpin[7]: 4294967296 is outside 0..100"},
+             {R"({"ArrSpin":[50,50,1,0,0,0,0,0]})", "w.json: ArrSpin: adds up to 101"},
+             {R"({"ArrSpin":[1,2,3,4,5,6,7,8],"Spins":1})", "w.json: Spins: is not a field of the wheel's weights"},
+             {R"({"ArrSpin":[1,2,3,4,5,6,7,1e999]})", "w.json: ArrSpin[7]: not valid JSON: number overflow"},
+             {R"(not json)", "w.json: not valid JSON"},
          }) {
         const CasinoWheel::WeightsRead read = CasinoWheel::ReadWeights(c.json, "w.json");
         EXPECT_FALSE(read.weights) << c.json;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/combat/NpcControl.h"
 #include "game/combat/PlayerControl.h"
+#include "game/data/HitDirection.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/CameraShake.h"
 #include "support/FightScene.h"

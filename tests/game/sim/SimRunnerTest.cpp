@@ -86,4 +86,63 @@ TEST_F(SimRunnerTest, TheSameSeedPlaysTheSameSeries) {
     }
 }
 
+// Worker processes play the very fights one process plays, in the same order: every field of
+// every record, the end-of-fight digest included, for versus and survival and for more workers
+// than fights. The records hold no controls unless asked to.
+TEST_F(SimRunnerTest, WorkersPlayTheSameSeriesAsOneProcess) {
+    struct Case {
+        GameMode mode;
+        int fights;
+        int jobs;
+    };
+    for (const Case c : {Case{GameMode::VERSUS, 9, 4}, Case{GameMode::SURVIVAL, 3, 2}, Case{GameMode::VERSUS, 3, 8}}) {
+        content::SimOptions options;
+        options.fighters = {0, 2, 3};
+        options.mode = c.mode;
+        options.fights = c.fights;
+        options.seed = 40;
+        options.jobs = 1;
+        const content::SimReport alone = content::SimRunner::Run(options);
+        options.jobs = c.jobs;
+        const content::SimReport shared = content::SimRunner::Run(options);
+        ASSERT_TRUE(alone.ok && shared.ok) << alone.error << shared.error;
+        ASSERT_EQ(alone.fights.size(), static_cast<size_t>(c.fights));
+        ASSERT_EQ(shared.fights.size(), alone.fights.size());
+        for (size_t i = 0; i < alone.fights.size(); ++i) {
+            SCOPED_TRACE("fight " + std::to_string(i + 1) + " of " + std::to_string(c.fights) + " with " +
+                         std::to_string(c.jobs) + " jobs");
+            const content::SimFightRecord& a = alone.fights[i];
+            const content::SimFightRecord& b = shared.fights[i];
+            EXPECT_EQ(a.setup.seed, b.setup.seed);
+            EXPECT_EQ(a.setup.match.player, b.setup.match.player);
+            EXPECT_EQ(a.setup.match.npc, b.setup.match.npc);
+            EXPECT_EQ(a.npcAiRow, b.npcAiRow);
+            EXPECT_EQ(a.result.playerWon, b.result.playerWon);
+            EXPECT_EQ(a.result.decided, b.result.decided);
+            EXPECT_EQ(a.result.frames, b.result.frames);
+            EXPECT_EQ(a.result.playerHP, b.result.playerHP);
+            EXPECT_EQ(a.result.npcHP, b.result.npcHP);
+            EXPECT_EQ(a.result.opponentsBeaten, b.result.opponentsBeaten);
+            EXPECT_EQ(a.result.stateHash, b.result.stateHash);
+            EXPECT_NE(a.result.stateHash, 0u);
+            EXPECT_TRUE(a.result.input.empty());
+            EXPECT_TRUE(b.result.input.empty());
+        }
+        EXPECT_EQ(alone.meanSeconds, shared.meanSeconds);
+        ASSERT_EQ(alone.byFighter.size(), shared.byFighter.size());
+        for (size_t i = 0; i < alone.byFighter.size(); ++i) EXPECT_EQ(alone.byFighter[i].wins, shared.byFighter[i].wins);
+    }
+}
+
+TEST_F(SimRunnerTest, ARecordingKeepsTheControlsOfItsFight) {
+    content::SimOptions options;
+    options.fighters = {0, 3};
+    options.fights = 1;
+    options.keepInput = true;
+    const content::SimReport report = content::SimRunner::Run(options);
+    ASSERT_TRUE(report.ok) << report.error;
+    // One frame of controls from the fight's first frame to its last.
+    EXPECT_EQ(report.fights.front().result.input.size(), static_cast<size_t>(report.fights.front().result.frames) + 1);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "game/data/SoundIndex.h"
 #include "game/content/sound/ClipAnalysis.h"
 #include "game/content/sound/SoundBank.h"
 

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundDefReader, AFileThatIsNotASoundListIsOneError) {
-    for (const char* text : {"{\"sounds\": [", "[1, 2]", "{\"sounds\": [], \"extra\": 1}"}) {
+    for (const char* text : {"{\"sounds\": [", "[1, 2]", "{\"sounds\": [], \"extra\": 1}",
+                             "{\"sounds\": [{\"name\": \"A\", \"volume\": 1e999}]}"}) {
         const content::sound::SoundFileRead read = SoundDefReader::ReadText(text, "music.json", "music");
         EXPECT_EQ(read.errors.size(), 1u) << text;
         EXPECT_TRUE(read.sounds.empty());

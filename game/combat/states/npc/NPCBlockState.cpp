@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/combat/FighterBrain.h"
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/NpcControl.h"
 

@@ -1,5 +1,6 @@
 #include "game/combat/states/player/PlayerBlockState.h"
 
+#include "game/data/SoundIndex.h"
 #include "game/combat/AnimationIndex.h"
 #include "game/combat/PlayerControl.h"
 

@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/ConfigAI.h"
 #include "game/data/ConfigDataManager.h"
+#include "game/data/HitType.h"
 
 namespace ai_test {
 namespace {
