@@ -18,6 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/resources/Resources.h"
+#include "app/SimTune.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "game/sim/ReplayFile.h"
 #include "game/sim/ReplayVerifier.h"
 #include "game/sim/SimRunner.h"
@@ -87,6 +89,15 @@ CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
     sim->add_option("--record", options.recordFile, "Save the fight as a replay file (with --fights 1)");
     sim->add_flag("--json", options.json, "Print the fights and the summary as JSON");
     sim->add_option("--content-dir", options.contentDir, "Folder of the game's authored data")->check(CLI::ExistingDirectory);
+    sim->add_flag("--spread", options.spread, "Spread the fights over the whole roster's pairs");
+    sim->add_option("--script", options.scriptFile,
+                    "An input script plays the player's side (e.g. a button masher); with --tune or --ladder, a second "
+                    "player the table is weighed against");
+    sim->add_flag("--tune", options.tune,
+                  "Tune the AI table toward the difficulty ladder (--fights per measurement); writes the table and a report");
+    sim->add_option("--tune-out", options.tuneOut, "Folder for the tuned table and the report (default ai-tune)");
+    sim->add_flag("--ladder", options.ladder,
+                  "Measure the AI table's difficulty ladder (--fights per row); exit status 3 when a target is missed");
     return sim;
 }
 
@@ -116,6 +127,24 @@ int RunSimCommand(const SimCommandOptions& options) {
     if (!options.recordFile.empty() && sim.fights != 1) {
         return BadArgument("--record writes one fight; give --fights 1 with it");
     }
+    if (options.tune && options.ladder) return BadArgument("--tune and --ladder are two runs; give one of them");
+    if ((options.tune || options.ladder) && (!options.recordFile.empty() || options.json)) {
+        return BadArgument("--tune and --ladder play the reference bot and print a report: no --record or --json");
+    }
+    sim.spread = options.spread;
+    if (!options.scriptFile.empty()) {
+        const auto text = engine::DataDirectory::ReadAll(std::filesystem::absolute(options.scriptFile));
+        if (!text.ok) return BadArgument("--script: " + text.error);
+        engine::InputScriptParse parsed = engine::ScriptedInputSource::Parse(text.data, options.scriptFile);
+        if (!parsed.ok) return BadArgument("--script: " + parsed.error);
+        for (const engine::InputScriptStep& step : parsed.steps) {
+            if (step.kind == engine::InputScriptStep::Kind::Command) {
+                return BadArgument("--script " + options.scriptFile + ":" + std::to_string(step.line) + ": \"" + step.name +
+                                   "\" works screens, not a fight; a fight script only presses, taps, moves and waits");
+            }
+        }
+        sim.script = std::make_shared<const std::vector<engine::InputScriptStep>>(std::move(parsed.steps));
+    }
     std::filesystem::path dataDir;
     if (!PrepareThrowawayRun(options.contentDir, dataDir, "sim")) return 1;
     std::string error;
@@ -133,6 +162,10 @@ int RunSimCommand(const SimCommandOptions& options) {
     }
 
     const bool terminal = ::isatty(STDOUT_FILENO) && !options.json;
+    if (options.tune || options.ladder) {
+        const int status = options.tune ? RunTune(sim, options.tuneOut, terminal) : RunLadder(sim, terminal);
+        return RemoveThrowawayRun(dataDir, status);
+    }
     const content::SimReport report = content::SimRunner::Run(sim, [terminal](int done, int total) {
         if (!terminal) return;
         const int filled = done * kBarWidth / total;
@@ -186,7 +219,7 @@ int RunSimCommand(const SimCommandOptions& options) {
             nlohmann::json fight = {{"seed", f.setup.seed},
                                     {"player", f.setup.match.player},
                                     {"npc", f.setup.match.npc},
-                                    {"player_ai", f.setup.playerAiRow},
+                                    {"player_ai", sim.script ? nlohmann::json("script") : nlohmann::json(f.setup.playerAiRow)},
                                     {"npc_ai", f.npcAiRow},
                                     {"winner", f.result.playerWon ? "player" : "npc"},
                                     {"decided", f.result.decided},
@@ -207,8 +240,9 @@ int RunSimCommand(const SimCommandOptions& options) {
         const content::SimFightRecord& f = report.fights[i];
         const std::string survival =
             sim.mode == GameMode::SURVIVAL ? ", " + std::to_string(f.result.opponentsBeaten) + " opponents beaten" : "";
-        std::printf("fight %zu: P1 slot %d (AI %d) vs P2 slot %d (AI %d): %s wins%s after %.1f s, HP left %d / %d%s\n",
-                    i + 1, f.setup.match.player, f.setup.playerAiRow, f.setup.match.npc, f.npcAiRow,
+        const std::string side = sim.script ? "script" : "AI " + std::to_string(f.setup.playerAiRow);
+        std::printf("fight %zu: P1 slot %d (%s) vs P2 slot %d (AI %d): %s wins%s after %.1f s, HP left %d / %d%s\n",
+                    i + 1, f.setup.match.player, side.c_str(), f.setup.match.npc, f.npcAiRow,
                     f.result.playerWon ? "P1" : "P2", f.result.decided ? "" : " on HP (time up)",
                     f.result.frames * kSecondsPerFrame, std::max(0, f.result.playerHP), std::max(0, f.result.npcHP),
                     survival.c_str());

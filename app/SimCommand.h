@@ -21,6 +21,11 @@ struct SimCommandOptions {
     bool json = false;
     std::string contentDir;
     std::string recordFile;  // write the fight (only with one fight) as a replay here
+    bool spread = false;       // spread a short series over the whole roster's pairs
+    std::string scriptFile;    // an input script plays the player's side instead of the bot
+    bool tune = false;         // tune the AI table toward the ladder
+    std::string tuneOut = "ai-tune";  // where the tuned table and the report go
+    bool ladder = false;       // measure the AI table's ladder and check it
 };
 
 // Adds the `sim` subcommand and its options to the command line; returns the subcommand.

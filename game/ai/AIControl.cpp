@@ -47,11 +47,13 @@ void AIControl::UseAiRow(int key) {
 }
 
 void AIControl::Alert(StateID stateID) {
+    weighedStrike_ = nullptr;
     switch (stateID) {
         case StateID::AtkComboStateID: alertAtkCombo = true; break;
         case StateID::SuperMoveStateID: alertAtkStrong = true; break;
         case StateID::NormalMoveStateID: alertNormalMove = true; break;
         case StateID::CounterStateID: alertCounter = true; break;
+        case StateID::DashStateID: alertDash = true; break;
         default: break;
     }
 }
@@ -64,6 +66,7 @@ void AIControl::ResetAlertData() {
     alertAtkCombo = false;
     alertAtkStrong = false;
     alertCounter = false;
+    alertDash = false;
 }
 
 bool AIControl::CanThink() const { return aiParam.has_value() && _parent && _parent->_oppenent; }
@@ -78,18 +81,32 @@ FightSnapshot AIControl::Snapshot(BrainPoint point) const {
     f.ki = npc->KI();
     f.kiFull = npc->IsMaxKi();
     f.isMaxPowerLevel = npc->isMaxPowerLevel();
-    if (const BaseCharacter* opponent = npc->_oppenent.Get()) f.opponentMaxPowerLevel = opponent->isMaxPowerLevel();
+    if (const BaseCharacter* opponent = npc->_oppenent.Get()) {
+        f.opponentMaxPowerLevel = opponent->isMaxPowerLevel();
+        const StateID state = opponent->stateID();
+        f.opponentStriking = state == StateID::AtkComboStateID || state == StateID::DashStateID;
+        f.strikeUnweighed = f.opponentStriking && opponent->currentState != weighedStrike_;
+    }
     f.canNormalMove = npc->normalMoveState->CanEnterState();
     f.canUltimateMove = npc->ultimateMoveState->CanEnterState();
     f.canDash = npc->dashState->CanEnterState();
-    f.alerts = BrainAlerts{alertNormalMove, alertUltimateMove, alertAtkCombo, alertAtkStrong, alertCounter};
+    f.alerts = BrainAlerts{alertNormalMove, alertUltimateMove, alertAtkCombo, alertAtkStrong, alertCounter, alertDash};
     f.lastComboStep = static_cast<int>(npc->atkComboState.size()) - 1;
     return f;
 }
 
 void AIControl::Think(FightSnapshot fight) {
     EngineDice dice;
-    Carry(BrainPolicy::Decide(fight, *aiParam, dice), fight);
+    const BrainIntent intent = BrainPolicy::Decide(fight, *aiParam, dice);
+    if (fight.point == BrainPoint::Idle || fight.point == BrainPoint::Move || fight.point == BrainPoint::Charge) {
+        WeighedStrike(fight);
+    }
+    Carry(intent, fight);
+}
+
+void AIControl::WeighedStrike(const FightSnapshot& fight) {
+    if (!fight.strikeUnweighed || fight.distance >= aiParam->defend_move_range) return;
+    if (const BaseCharacter* opponent = _parent ? _parent->_oppenent.Get() : nullptr) weighedStrike_ = opponent->currentState;
 }
 
 void AIControl::Go(BasicState* next, const BrainIntent& intent) {
@@ -146,8 +163,20 @@ void AIControl::Carry(const BrainIntent& intent, const FightSnapshot& fight) {
 void AIControl::IdleStateThinking() {
     NpcControl* npc = _parent.Get();
     // In training the computer's fighter stands still whatever its row says.
-    if (!npc || npc->trainingMode || isChangingState) return;
+    if (!npc || npc->trainingMode) return;
     if (!CanThink()) return;
+    if (isChangingState) {
+        // Its own move waits for the reaction delay; a guard or a teleport may still answer.
+        EngineDice dice;
+        const FightSnapshot fight = Snapshot(BrainPoint::Idle);
+        const BrainIntent answer = BrainPolicy::AnswerWhileWaiting(fight, *aiParam, dice);
+        WeighedStrike(fight);
+        if (answer.action == BrainAction::None) return;
+        isChangingState = false;
+        pendingNext_ = nullptr;
+        Carry(answer, fight);
+        return;
+    }
     if (npc->_oppenent->isDead()) {
         ChangeState(npc->winState.get());
         return;

@@ -29,6 +29,7 @@ public:
     bool alertAtkCombo = false;      // the player has just started a combo attack
     bool alertAtkStrong = false;     // the player has just started a strong attack
     bool alertCounter = false;       // the player has just started a counter
+    bool alertDash = false;          // the player has just started a teleport strike
 
     // Finds the fighter and the AI row the match rules chose.
     void InitData() override;
@@ -96,6 +97,12 @@ private:
     // The brain cannot decide without its row or its fighter.
     bool CanThink() const;
 
+    // Notes that the opponent's running strike has been weighed, once it was within reach.
+    void WeighedStrike(const FightSnapshot& fight);
+
+    // The opponent's strike (a combo step or a teleport strike) last weighed; forgotten as the
+    // opponent enters its next state.
+    const BasicState* weighedStrike_ = nullptr;
     // The waiting delayed change: where to go and when (scaled game time, seconds).
     BasicState* pendingNext_ = nullptr;
     double pendingAt_ = 0.0;

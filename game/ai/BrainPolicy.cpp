@@ -25,6 +25,9 @@ BrainIntent CarryOut(const FightSnapshot& f, const ConfigAIRecord& row) {
         case TaskIndex::WantToAtk:
             return d < row.melee_range ? After(f.task, BrainAction::Combo, row.action_delay) : Keep(f.task, BrainAction::Approach);
         case TaskIndex::WantToStrongAtk:
+            // A strong attack passes through a combo: against a swinging opponent the counter
+            // stance goes first.
+            if (f.opponentStriking && d < row.melee_range) return After(TaskIndex::WantToCounter, BrainAction::Counter, row.action_delay);
             return d < row.strong_atk_range ? After(f.task, BrainAction::StrongAtk, row.action_delay)
                                             : Keep(f.task, BrainAction::Approach);
         case TaskIndex::WantToCounter:
@@ -50,12 +53,14 @@ BrainIntent WhileMoving(const FightSnapshot& f, const ConfigAIRecord& row, Brain
         if (f.task == TaskIndex::WantToCounter) {
             intent.action = BrainAction::Counter;
         } else if (f.task == TaskIndex::WantToAtk) {
-            intent.action = BrainAction::Combo;
+            // Into a strike already swinging a combo loses the trade; the counter stance meets it.
+            const bool meetStrike = f.opponentStriking && BrainPolicy::WillActive(row.counter_atk_rate, dice);
+            intent.action = meetStrike ? BrainAction::Counter : BrainAction::Combo;
         } else {
             intent = Keep(TaskIndex::None, BrainAction::Idle);
         }
         intent.stop = true;
-    } else if (f.distance < row.strong_atk_range && f.task == TaskIndex::WantToStrongAtk) {
+    } else if (f.distance < row.strong_atk_range && f.task == TaskIndex::WantToStrongAtk && !f.opponentStriking) {
         intent.action = BrainAction::StrongAtk;
         intent.stop = true;
     }
@@ -76,6 +81,14 @@ BrainIntent OnGuardedHit(const FightSnapshot& f, const ConfigAIRecord& row, Brai
     // A combo keeps coming: the guard is held a little longer.
     if (f.alerts.atkCombo) intent.guardTime = BrainPolicy::kBlockExtensionTime;
     if (f.distance < row.melee_range && BrainPolicy::WillActive(row.block_counter_rate, dice)) {
+        if (f.opponentStriking) {
+            // Strikes keep coming: the counter stance meets the next one, the guard held until then.
+            intent.task = TaskIndex::WantToCounter;
+            intent.action = BrainAction::Counter;
+            intent.delayed = true;
+            intent.delay = row.action_delay;
+            return intent;
+        }
         intent.task = BrainPolicy::ChooseMeleeTask(row, dice);
         intent.action = BrainAction::Idle;
     }
@@ -139,6 +152,8 @@ TaskIndex BrainPolicy::NewTask(const FightSnapshot& f, const ConfigAIRecord& row
 BrainIntent BrainPolicy::AnswerAlerts(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
     const BrainAlerts& alerts = f.alerts;
     if (alerts.normalMove && WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsBlastTime);
+    // A teleport strike lands beside the fighter wherever it stands: the guard goes up at once.
+    if (alerts.dash && WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsDashTime);
     if (alerts.ultimateMove) {
         if (f.canDash && WillActive(row.dash_counter_rate, dice)) return Keep(f.task, BrainAction::Dash);
         if (WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsUltimateTime);
@@ -148,17 +163,37 @@ BrainIntent BrainPolicy::AnswerAlerts(const FightSnapshot& f, const ConfigAIReco
         }
     }
     if (f.distance < row.defend_move_range) {
-        if (alerts.atkCombo && WillActive(row.counter_atk_rate, dice)) return Guard(f.task, kBlockVsComboTime);
+        if ((alerts.atkCombo || f.strikeUnweighed) && WillActive(row.counter_atk_rate, dice)) {
+            return Guard(f.task, kBlockVsComboTime);
+        }
         if (alerts.atkStrong && WillActive(row.counter_strong_atk_rate, dice)) return Keep(TaskIndex::WantToAtk, BrainAction::Idle);
         if (alerts.counter && WillActive(row.counter_counter_rate, dice)) return Keep(TaskIndex::WantToStrongAtk, BrainAction::Idle);
     }
     return Keep(f.task);
 }
 
+BrainIntent BrainPolicy::AnswerWhileWaiting(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    if (!f.alerts.any() && !f.strikeUnweighed) return Keep(f.task);
+    const BrainIntent answer = AnswerAlerts(f, row, dice);
+    if (answer.action == BrainAction::Block || answer.action == BrainAction::Dash) return answer;
+    return Keep(f.task);
+}
+
 BrainIntent BrainPolicy::Decide(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
     switch (f.point) {
-        case BrainPoint::Idle:
+        case BrainPoint::Idle: {
+            // What the opponent has just started comes first: a guard, or a new task at once.
+            if (f.alerts.any() || f.strikeUnweighed) {
+                const BrainIntent answer = AnswerAlerts(f, row, dice);
+                if (answer.action == BrainAction::Block || answer.action == BrainAction::Dash) return answer;
+                if (answer.task != f.task) {
+                    FightSnapshot next = f;
+                    next.task = answer.task;
+                    return CarryOut(next, row);
+                }
+            }
             return f.task == TaskIndex::None ? Keep(NewTask(f, row, dice)) : CarryOut(f, row);
+        }
         case BrainPoint::Move: return WhileMoving(f, row, dice);
         case BrainPoint::Charge: return WhileCharging(f, row, dice);
         case BrainPoint::Block: return OnGuardedHit(f, row, dice);
@@ -173,7 +208,8 @@ BrainIntent BrainPolicy::Decide(const FightSnapshot& f, const ConfigAIRecord& ro
         case BrainPoint::CounterDone:
             if (f.distance < row.melee_range) return Keep(TaskIndex::WantToAtk, BrainAction::Idle);
             if (f.canDash && WillActive(row.dash_atk_counter_rate, dice)) return Keep(f.task, BrainAction::Dash);
-            return Keep(TaskIndex::None, BrainAction::Idle);
+            // The strike-back threw the opponent off: it is chased while it recovers.
+            return Keep(TaskIndex::WantToAtk, BrainAction::Idle);
     }
     return Keep(f.task);
 }

@@ -12,6 +12,8 @@ struct BrainAlerts {
     bool atkCombo = false;      // a combo attack
     bool atkStrong = false;     // a strong attack
     bool counter = false;       // a counter
+    bool dash = false;          // a teleport strike
+    bool any() const { return normalMove || ultimateMove || atkCombo || atkStrong || counter || dash; }
 };
 
 // Where in its fighter's states a decision is asked for: the hand-off points at which a player's
@@ -41,6 +43,11 @@ struct FightSnapshot {
     bool canUltimateMove = false;      // KI enough for the ultimate move
     bool canDash = false;              // the opponent may be teleport-attacked now and KI allows it
     BrainAlerts alerts;
+    // The opponent is in a combo step or a teleport strike now, and whether the fighter has yet
+    // to weigh that one within its guarding distance (a strike that began out of reach, or while
+    // the fighter could not answer, is weighed once it can).
+    bool opponentStriking = false;
+    bool strikeUnweighed = false;
     // ComboStep: which step runs (0 first) and how it went; Charge: the gauge is full.
     int comboIndex = 0;
     int lastComboStep = 0;
@@ -94,6 +101,7 @@ public:
     static constexpr float kBlockVsBlastTime = 1.5f;
     static constexpr float kBlockVsUltimateTime = 3.5f;
     static constexpr float kBlockVsComboTime = 1.0f;
+    static constexpr float kBlockVsDashTime = 0.8f;
     static constexpr float kBlockExtensionTime = 0.4f;
     // Chance, percent, to fire another blast while KI allows.
     static constexpr int kRepeatBlastRate = 60;
@@ -113,7 +121,10 @@ public:
     static TaskIndex ChooseMeleeTask(const ConfigAIRecord& row, BrainDice& dice);
     // The first task of a free standing moment (None: wait for the next one).
     static TaskIndex NewTask(const FightSnapshot& fight, const ConfigAIRecord& row, BrainDice& dice);
-    // The answer to what the opponent has just started, while moving or charging (action None:
-    // no answer taken).
+    // The answer to what the opponent has just started, while standing, moving or charging
+    // (action None: no answer taken).
     static BrainIntent AnswerAlerts(const FightSnapshot& fight, const ConfigAIRecord& row, BrainDice& dice);
+    // Standing while its own move waits for the reaction delay: the fighter may still answer what
+    // the opponent has just started by a guard or a teleport (action None: the move goes on).
+    static BrainIntent AnswerWhileWaiting(const FightSnapshot& fight, const ConfigAIRecord& row, BrainDice& dice);
 };

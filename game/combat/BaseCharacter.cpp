@@ -175,6 +175,18 @@ void BaseCharacter::hitOpponent(glm::vec3 position) {
     opponent->OnGetHit(*hit, position);
 }
 
+void BaseCharacter::ShowKiCosts() {
+    FighterPanel* panel = hub.Get();
+    if (!panel) return;
+    const CharacterInfo& form = currentPowerData();
+    panel->SetKiCosts(form.normalMoveData.kiCost, form.dashStateData.kiCost, form.ultimateMoveData.kiCost, maxKI);
+}
+
+void BaseCharacter::RefuseForKi(float cost) {
+    if (_ki >= cost) return;
+    if (FighterPanel* panel = hub.Get()) panel->RefuseForKi();
+}
+
 void BaseCharacter::OnDead() {
     _isDead = true;
     if (FighterPanel* panel = hub.Get()) panel->SetHp(0.0f, static_cast<float>(maxHP), static_cast<float>(_hp));

@@ -105,6 +105,10 @@ public:
     float KI() const { return _ki; }
     // Stores KI and shows it on the HUD panel; no clamp, the states keep it in range.
     void SetKI(float value);
+    // Marks what the current form's KI moves cost on the HUD panel's KI bar.
+    void ShowKiCosts();
+    // The player pressed a move the KI does not cover (KI below `cost`): the panel says so.
+    void RefuseForKi(float cost);
 
     // After a continue: half the maximum HP and alive again.
     virtual void Reborn();

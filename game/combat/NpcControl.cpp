@@ -84,13 +84,17 @@ void NpcControl::LoadLevelPower() {
 
 void NpcControl::LoadStateData() {
     LoadStatesOf(*this);
+    ShowKiCosts();
 }
 
 void NpcControl::PowerUpLevel() {
     if (!AdvancePowerLevel()) return;
     const CharacterInfo& form = currentPowerData();
     const CharacterInfo& previous = previousPowerData();
-    if (form.animatorController != previous.animatorController && animator) animator->ChangeSkin(form.animatorController);
+    if (form.animatorController != previous.animatorController) {
+        if (animator) animator->ChangeSkin(form.animatorController);
+        if (FighterPanel* panel = hub.Get()) panel->ShowForm(form.animatorController);
+    }
     maxKI = form.maxKI;
     SetKI(_ki);
     // The maximum first, so the HUD shows the new share at once; HP grows by the maximum's growth.

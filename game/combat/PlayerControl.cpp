@@ -88,13 +88,17 @@ void PlayerControl::LoadLevelPower() {
 
 void PlayerControl::LoadStateData() {
     LoadStatesOf(*this);
+    ShowKiCosts();
 }
 
 void PlayerControl::PowerUpLevel() {
     if (!AdvancePowerLevel()) return;
     const CharacterInfo& form = currentPowerData();
     const CharacterInfo& previous = previousPowerData();
-    if (form.animatorController != previous.animatorController && animator) animator->ChangeSkin(form.animatorController);
+    if (form.animatorController != previous.animatorController) {
+        if (animator) animator->ChangeSkin(form.animatorController);
+        if (FighterPanel* panel = hub.Get()) panel->ShowForm(form.animatorController);
+    }
     maxKI = BoostedMaxKI(form);
     const int newMax = BoostedMaxHP(form);
     const int previousMax = BoostedMaxHP(previous);

@@ -21,6 +21,8 @@ public:
     static constexpr const char* FIGHETR_CONFIG_PATH = "CharacterInfo/{0}";
     static constexpr const char* INTRO_PATH = "UI/Intro/{0}";
     static constexpr const char* MENU_AVATAR_PATH = "UI/MenuAvatar/{0}";
+    // The avatar of one form, by its skin: the HUD portrait follows a transformation.
+    static constexpr const char* FORM_AVATAR_PATH = "UI/FormAvatar/{0}";
     static constexpr const char* INGAME_AVATAR_PATH = "UI/MenuAvatar/{0}";
     // Seconds between free spins of the lucky wheel.
     static constexpr int CASINO_TIME_COOLDOWN = 900;

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/combat/MatchReferee.h"
 #include "game/data/ConfigDataManager.h"
@@ -35,6 +36,12 @@ void Hub::SetAvatar(std::string_view image, int num) {
     if (table && num >= 0 && num < static_cast<int>(table->records.size())) {
         nameText_ = table->records[static_cast<std::size_t>(num)].DisplayName();
         if (engine::Text* text = Name_Chrt.Get()) text->SetText(nameText_);
+    }
+}
+
+void Hub::ShowForm(std::string_view skin) {
+    if (std::shared_ptr<engine::Sprite> sprite = engine::Resources::Load<engine::Sprite>(fmt::format(GameConfig::FORM_AVATAR_PATH, skin))) {
+        SetAvatar(std::move(sprite));
     }
 }
 
@@ -76,6 +83,28 @@ void Hub::SetMana(float mana_, float maxki) {
     if (engine::Text* text = KiTxt.Get()) text->SetText(kiText_);
 }
 
+void Hub::SetKiCosts(float blast, float teleport, float ultimate, float maxki) {
+    const float costs[] = {blast, teleport, ultimate};
+    for (size_t i = 0; i < kiMarks_.size(); ++i) {
+        // A move that costs nothing, or more than the bar holds, has no mark.
+        const float share = maxki > 0.0f && costs[i] > 0.0f && costs[i] <= maxki ? costs[i] / maxki : 0.0f;
+        kiMarks_[i] = share;
+        engine::RectTransform* mark = KiMarks[i].Get();
+        if (!mark) continue;
+        mark->gameObject().SetActive(share > 0.0f);
+        const float x = kiFromRight ? 1.0f - share : share;
+        mark->SetAnchors({x, 0.0f}, {x, 1.0f});
+    }
+}
+
+void Hub::RefuseForKi() {
+    kiShortLeft_ = kKiShortTime;
+    if (engine::Text* text = KiShortTxt.Get()) {
+        text->SetText(kKiShortText);
+        text->gameObject().SetActive(true);
+    }
+}
+
 void Hub::SetMaxHp(float maxHp) { (void)maxHp; }
 
 void Hub::OnEnable() { MatchReferee::Current().SetStar80hp(false); }
@@ -83,6 +112,11 @@ void Hub::OnEnable() { MatchReferee::Current().SetStar80hp(false); }
 void Hub::OnDisable() { InGameGUI::PauseTime = false; }
 
 void Hub::Update() {
+    if (kiShortLeft_ > 0.0f) {
+        kiShortLeft_ -= engine::Time::deltaTime();
+        engine::Text* text = KiShortTxt.Get();
+        if (kiShortLeft_ <= 0.0f && text) text->gameObject().SetActive(false);
+    }
     mLastTime -= engine::Time::deltaTime();
     if (mLastTime < 0.0f) SetDelayFill(std::max(hpFill_, delayHpFill_ - kDelayBarStep));
 

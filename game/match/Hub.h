@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -34,6 +36,11 @@ public:
     engine::Ref<engine::Text> Name_Chrt;
     engine::Ref<engine::Text> HpTxt;
     engine::Ref<engine::Text> KiTxt;
+    // The "not enough KI" cue, and the marks of the KI moves' costs on the KI bar (blast,
+    // teleport strike, ultimate move), each a thin tick laid by its anchors along the bar.
+    engine::Ref<engine::Text> KiShortTxt;
+    std::array<engine::Ref<engine::RectTransform>, 3> KiMarks;
+    bool kiFromRight = false;  // the KI bar fills from the right (the opponent's panel)
     float mLastTime = 0.0f;
     int hptemp = 0;  // HP shown, whole percent of the maximum
 
@@ -44,6 +51,16 @@ public:
     void SetHp(float hp_, float maxhp, float hp) override;
     // mana_ is the fraction of the maximum.
     void SetMana(float mana_, float maxki) override;
+    // The portrait of that form ("UI/FormAvatar/" + skin); the name stays the fighter's.
+    void ShowForm(std::string_view skin) override;
+    void SetKiCosts(float blast, float teleport, float ultimate, float maxki) override;
+    void RefuseForKi() override;
+    // Seconds the "not enough KI" cue shows.
+    static constexpr float kKiShortTime = 0.9f;
+    static constexpr const char* kKiShortText = "not enough KI";
+    // Where the cost marks stand, as shares of the bar from where it fills; whether the cue shows.
+    const std::array<float, 3>& kiMarks() const { return kiMarks_; }
+    bool kiShortShown() const { return kiShortLeft_ > 0.0f; }
     // The maximum shows through SetHp; kept for the battle scene's call.
     void SetMaxHp(float maxHp);
 
@@ -75,5 +92,7 @@ private:
     int shownKi_ = -1;
     int shownMaxKi_ = -1;
     std::string nameText_;
+    std::array<float, 3> kiMarks_{};
+    float kiShortLeft_ = 0.0f;
     std::shared_ptr<engine::Sprite> avatar_;
 };

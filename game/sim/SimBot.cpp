@@ -68,13 +68,21 @@ FightSnapshot SimBot::Snapshot(const Frame& f, BrainPoint point) const {
     fight.canUltimateMove = self.KI() >= form.ultimateMoveData.kiCost;
     fight.canDash = f.opponent.canBeDashAtk && self.KI() >= form.dashStateData.kiCost;
     fight.alerts = f.alerts;
+    fight.opponentStriking = currentStrike_ != nullptr;
+    fight.strikeUnweighed = currentStrike_ != nullptr && currentStrike_ != weighedStrike_;
     fight.lastComboStep = AtkComboStateBase::kComboSteps - 1;
     return fight;
 }
 
 BrainIntent SimBot::Ask(const FightSnapshot& fight) {
     BotDice dice(random_);
-    return BrainPolicy::Decide(fight, row_, dice);
+    const BrainIntent intent = BrainPolicy::Decide(fight, row_, dice);
+    if (fight.point == BrainPoint::Idle || fight.point == BrainPoint::Move || fight.point == BrainPoint::Charge) Weighed(fight);
+    return intent;
+}
+
+void SimBot::Weighed(const FightSnapshot& fight) {
+    if (fight.strikeUnweighed && fight.distance < row_.defend_move_range) weighedStrike_ = currentStrike_;
 }
 
 void SimBot::PressFor(const BrainIntent& intent, Button button) {
@@ -197,15 +205,19 @@ SimBot::Frame SimBot::Observe(const BaseCharacter& self, const BaseCharacter& op
     }
     // Every state the opponent enters counts, a combo's next step too, as the brain is told.
     if (opponent.currentState != opponentState_) {
+        weighedStrike_ = nullptr;
         switch (opponent.stateID()) {
             case StateID::AtkComboStateID: f.alerts.atkCombo = true; break;
             case StateID::SuperMoveStateID: f.alerts.atkStrong = true; break;
             case StateID::NormalMoveStateID: f.alerts.normalMove = true; break;
             case StateID::CounterStateID: f.alerts.counter = true; break;
             case StateID::UltimateMoveStateID: f.alerts.ultimateMove = true; break;
+            case StateID::DashStateID: f.alerts.dash = true; break;
             default: break;
         }
     }
+    const StateID opponentNow = opponent.stateID();
+    currentStrike_ = opponentNow == StateID::AtkComboStateID || opponentNow == StateID::DashStateID ? opponent.currentState : nullptr;
     f.blockedHit = GuardedHit(opponent) && self.stateID() == StateID::BlockStateID;
     opponentState_ = opponent.currentState;
     return f;
@@ -286,6 +298,18 @@ void SimBot::ThinkIdle(const Frame& f) {
         return;
     }
     if (pending_.active) {
+        // Its own move waits for the reaction delay; a guard or a teleport may still answer.
+        BotDice dice(random_);
+        const FightSnapshot fight = Snapshot(f, BrainPoint::Idle);
+        const BrainIntent answer = BrainPolicy::AnswerWhileWaiting(fight, row_, dice);
+        Weighed(fight);
+        if (answer.action != BrainAction::None) {
+            pending_ = Press{};
+            task_ = answer.task;
+            if (answer.action == BrainAction::Block) StartBlock(answer.guardTime);
+            if (answer.action == BrainAction::Dash) Tap(Teleport);
+            return;
+        }
         if (pending_.frames == 0) {
             Tap(pending_.button);
             pending_ = Press{};
@@ -295,6 +319,8 @@ void SimBot::ThinkIdle(const Frame& f) {
     const BrainIntent intent = Ask(Snapshot(f, BrainPoint::Idle));
     task_ = intent.task;
     switch (intent.action) {
+        case BrainAction::Block: StartBlock(intent.guardTime); break;
+        case BrainAction::Dash: Tap(Teleport); break;
         case BrainAction::Approach: StickToward(f.self); break;
         case BrainAction::Combo: PressFor(intent, Atk); break;
         case BrainAction::StrongAtk: PressFor(intent, Dask); break;
@@ -375,6 +401,12 @@ void SimBot::ThinkBlock(const Frame& f) {
         task_ = intent.task;
         if (intent.action == BrainAction::Idle) {
             blocking_ = false;
+            return;
+        }
+        if (intent.action == BrainAction::Counter) {
+            // The guard is let go for the counter stance, which starts from standing.
+            blocking_ = false;
+            Delay(Punch, intent.delay);
             return;
         }
     }

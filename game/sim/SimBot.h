@@ -84,6 +84,8 @@ private:
     // The fight as the policy sees it from the bot's side, and the policy's intent there.
     FightSnapshot Snapshot(const Frame& f, BrainPoint point) const;
     BrainIntent Ask(const FightSnapshot& fight);
+    // Notes that the running strike was weighed, once within reach.
+    void Weighed(const FightSnapshot& fight);
     // Presses the button of an intent's action: at once, or after its delay.
     void PressFor(const BrainIntent& intent, Button button);
     // Presses after the delay, in the first frame at which it has passed (at once for none).
@@ -111,6 +113,10 @@ private:
     glm::vec3 lastOpponentPosition_{0.0f};
     const BasicState* ownState_ = nullptr;
     const BasicState* opponentState_ = nullptr;
+    // The opponent's running strike (a combo step or a teleport strike; nullptr for none) and the
+    // one last weighed within reach, forgotten as the opponent enters its next state.
+    const BasicState* currentStrike_ = nullptr;
+    const BasicState* weighedStrike_ = nullptr;
     // The opponent's melee move as last seen, to notice a hit that met the guard.
     bool opponentComboBlocked_ = false;
     bool opponentStrongStruck_ = false;

@@ -70,6 +70,10 @@ SimFight::SimFight(engine::World& world, const SimFightSetup& setup) : world_(wo
     // The record of the controls grows by a frame each frame: room for a whole ordinary fight up
     // front keeps a steady battle frame free of allocations.
     result_.input.reserve(static_cast<size_t>(std::clamp(setup_.maxFrames, 0, kReservedInputFrames)) + 1);
+    if (setup_.script) {
+        script_.Append(*setup_.script);
+        scriptSystem_ = world_.AddSystem(engine::FramePhase::PlatformEvents, [this] { script_.Tick(); });
+    }
     driveSystem_ = world_.AddSystem(engine::FramePhase::PlatformEvents, [this] { Drive(); });
     // Added after the engine's input step, so it sees (and forces) what this frame latched.
     inputSystem_ = world_.AddSystem(engine::FramePhase::Input, [this] { ReadControls(); });
@@ -87,13 +91,18 @@ void SimFight::Detach() {
     world_.RemoveSystem(driveSystem_);
     world_.RemoveSystem(inputSystem_);
     if (pauseSystem_ != 0) world_.RemoveSystem(pauseSystem_);
-    driveSystem_ = inputSystem_ = pauseSystem_ = 0;
+    if (scriptSystem_ != 0) world_.RemoveSystem(scriptSystem_);
+    driveSystem_ = inputSystem_ = pauseSystem_ = scriptSystem_ = 0;
     // Only the bot's own presses are let go: a person's (or a script's) stay theirs.
     if (bot_) SimBot::ReleaseAll();
 }
 
 // Before the frame's input step: notes the start of the fight and lets the bot press.
 void SimFight::Drive() {
+    // The candidate table stands in for the content's once boot has read the tables.
+    if (setup_.aiTable && ConfigDataManager::configAI && ConfigDataManager::configAI != setup_.aiTable) {
+        ConfigDataManager::configAI = setup_.aiTable;
+    }
     InGameManager* battle = InGameManager::Current();
     if (!battle) return;
     // A chosen row plays every opponent of a survival run, not only the first: the next one is
@@ -109,7 +118,7 @@ void SimFight::Drive() {
         result_.firstNpcAiRow = GameManager::I()->GetEnemyAILevel();
         if (setup_.truce) self->trainingMode = opponent->trainingMode = true;
     }
-    if (setup_.replayInput || setup_.liveInput) return;
+    if (setup_.replayInput || setup_.liveInput || setup_.script) return;
     if (!bot_) {
         const ConfigAI* table = ConfigDataManager::configAI.get();
         const ConfigAIRecord* row = table ? table->GetRecord(TableKey(setup_.playerAiRow)) : nullptr;

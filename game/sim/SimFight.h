@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/ScriptedInputSource.h"
+#include "game/data/ConfigAI.h"
 #include "game/sim/QuickFight.h"
 #include "game/sim/FightInput.h"
 
@@ -31,6 +33,12 @@ struct SimFightSetup {
     const std::vector<FightInputFrame>* replayInput = nullptr;
     // Nobody presses for the player: a person plays at the live controls (a recorded game).
     bool liveInput = false;
+    // When set, an input script plays the player's side from the first frame of the world, as
+    // the game's --script option plays it (a player mashing buttons), instead of the bot.
+    std::shared_ptr<const std::vector<engine::InputScriptStep>> script;
+    // When set, both sides read their AI rows from this table instead of the content's (the
+    // tuner's candidate rows).
+    std::shared_ptr<const ConfigAI> aiTable;
 };
 
 // How the fight ended: who won, after how long, and the HP both sides had left.
@@ -86,6 +94,8 @@ private:
     SimFightSetup setup_;
     SimFightResult result_;
     std::unique_ptr<SimBot> bot_;
+    engine::ScriptedInputSource script_;
+    std::uint64_t scriptSystem_ = 0;
     int startFrame_ = -1;  // world frame the fight started in; below 0 while the battle boots
     std::uint64_t driveSystem_ = 0;
     std::uint64_t inputSystem_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -89,13 +90,23 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     if (pairs.empty()) pairs.emplace_back(fighters.front(), fighters.front());
 
     const int total = std::max(0, options.fights);
+    // A step coprime with the number of pairs and near its golden section visits every pair once
+    // per round and mixes them well.
+    size_t step = 1;
+    if (options.spread && pairs.size() > 2) {
+        step = static_cast<size_t>(static_cast<double>(pairs.size()) * 0.618);
+        while (std::gcd(step, pairs.size()) != 1) ++step;
+    }
     // Fight i's set-up, made when it is played: a long series does not hold them all.
-    const SimWorkers::SetupOf setupOf = [&options, pairs](int i) {
+    const SimWorkers::SetupOf setupOf = [&options, pairs, step](int i) {
         SimFightSetup setup;
         setup.match.mode = options.mode;
         setup.match.difficulty = options.difficulty;
-        setup.match.player = pairs[static_cast<size_t>(i) % pairs.size()].first;
-        setup.match.npc = pairs[static_cast<size_t>(i) % pairs.size()].second;
+        const std::pair<int, int>& pair = pairs[(static_cast<size_t>(i) * step) % pairs.size()];
+        setup.match.player = pair.first;
+        setup.match.npc = pair.second;
+        setup.script = options.script;
+        setup.aiTable = options.aiTable;
         setup.playerAiRow = options.playerAiRow;
         setup.npcAiRow = options.npcAiRow;
         setup.seed = options.seed + static_cast<std::uint64_t>(i);
@@ -133,7 +144,8 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         const bool won = record.result.playerWon;
         Count(byFighter, record.setup.match.player, won);
         Count(byFighter, record.setup.match.npc, !won);
-        Count(byAiRow, record.setup.playerAiRow, won);
+        // A script has no row: only the computer's side is counted by row.
+        if (!record.setup.script) Count(byAiRow, record.setup.playerAiRow, won);
         Count(byAiRow, record.npcAiRow, !won);
         totalSeconds += record.result.frames * static_cast<double>(engine::Time::fixedStep());
     }

@@ -26,6 +26,13 @@ struct SimOptions {
     // Keeps each fight's record of the player's controls (a recording); without it a long series
     // holds only the results.
     bool keepInput = false;
+    // When set, this input script plays the player's side of every fight instead of the bot.
+    std::shared_ptr<const std::vector<engine::InputScriptStep>> script;
+    // When set, both sides read their rows from this table instead of the content's.
+    std::shared_ptr<const ConfigAI> aiTable;
+    // Spread the pairs: fight i plays pair i * k (k a step that meets every pair once), so a short
+    // series meets the whole roster rather than the first fighters' pairs only.
+    bool spread = false;
 };
 
 // One fight of the series as it was played.

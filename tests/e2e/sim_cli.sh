@@ -36,7 +36,19 @@ grep -Eq '^fight 1: .*, [0-9]+ opponents beaten$' "$work/s.txt" || fail "the sur
 python3 -c 'import json,sys; f=json.load(open(sys.argv[1]))["fights"][0]; assert 0 <= f["opponents_beaten"] <= 5' \
     "$work/s.json" || fail "the survival JSON has no opponents_beaten"
 
-for bad in "--mode ARCADE" "--difficulty IMPOSSIBLE" "--fighters 0,x" "--fighters 999" "--fights 0"; do
+# Worker processes play the same fights: the table does not depend on the number of jobs.
+"$binary" sim --fighters 0,3,5 --fights 6 --seed 5 --jobs 3 >"$work/j.txt" || fail "sim --jobs exited $?"
+"$binary" sim --fighters 0,3,5 --fights 6 --seed 5 --jobs 1 >"$work/k.txt"
+cmp -s "$work/j.txt" "$work/k.txt" || fail "--jobs 3 printed another table than one job"
+
+# An input script plays the player's side.
+printf 'wait 120\ntap ATK\n' >"$work/mash.script"
+"$binary" sim --fighters 0,3 --fights 1 --script "$work/mash.script" >"$work/p.txt" || fail "sim --script exited $?"
+grep -q '^fight 1: P1 slot 0 (script) vs P2 slot 3' "$work/p.txt" || fail "the script's fight is not named as such"
+printf 'click Main/Play\n' >"$work/menu.script"
+
+for bad in "--script $work/none.script" "--script $work/menu.script" "--tune --ladder" "--ladder --json" \
+    "--mode ARCADE" "--difficulty IMPOSSIBLE" "--fighters 0,x" "--fighters 999" "--fights 0"; do
     set +e
     # shellcheck disable=SC2086
     "$binary" sim $bad >"$work/out" 2>"$work/err"

@@ -16,7 +16,8 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/DataTable"
 cp "$source_dir"/content/DataTable/*.json "$scratch/DataTable/"
-sed -i 's/"melee_rate": 35,/"melee_rate": 36,/' "$scratch/DataTable/ConfigAI.json"
+# Any one hand edit: the first row's melee chance set to one no description gives.
+sed -i -E '0,/"melee_rate": [0-9]+,/s//"melee_rate": 101,/' "$scratch/DataTable/ConfigAI.json"
 rm "$scratch/DataTable/ConfigDailyMission.json"
 
 if python3 "$generator" --check --content-dir "$scratch" 2>"$scratch/report.txt"; then

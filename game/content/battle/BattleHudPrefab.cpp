@@ -32,6 +32,8 @@ constexpr float kBarsX = 110.0f;
 constexpr glm::vec2 kHpBarSize{360.0f, 26.0f};
 constexpr glm::vec2 kKiBarSize{260.0f, 14.0f};
 constexpr float kBarEdge = 2.0f;
+constexpr float kKiMarkWidth = 3.0f;
+constexpr float kKiMarkOverhang = 3.0f;  // above and below the bar
 
 constexpr Color kFrame = Color::FromBytes(14, 16, 28, 230);
 constexpr Color kFrameEdge = Color::FromBytes(230, 220, 180);
@@ -39,6 +41,7 @@ constexpr Color kBarBack = Color::FromBytes(30, 20, 26, 235);
 constexpr Color kHpColor = Color::FromBytes(120, 226, 84);
 constexpr Color kTrailColor = Color::FromBytes(236, 64, 48);
 constexpr Color kKiColor = Color::FromBytes(80, 196, 255);
+constexpr Color kKiMark = Color::FromBytes(255, 244, 200);
 constexpr Color kBannerBand = Color::FromBytes(0, 0, 0, 120);
 constexpr Color kControlFace = Color::FromBytes(34, 40, 70, 185);
 constexpr Color kControlAtk = Color::FromBytes(200, 56, 44, 210);
@@ -136,6 +139,27 @@ BattleHudPrefab::HubParts Hub(GameObject& canvas, const char* name, bool right) 
     parts.kiText->SetAlignment(along);
     parts.kiText->SetRaycastTarget(false);
     Outlined(*parts.kiText, Color::Black(), 1.5f);
+    // Thin bright ticks across the KI bar where each KI move becomes affordable.
+    for (size_t i = 0; i < parts.kiMarks.size(); ++i) {
+        GameObject& mark = UiBuild::Stretched(kiBack, "KiMark" + std::to_string(i));
+        engine::RectTransform& rect = RectOf(mark);
+        rect.SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetOffsetMin({-kKiMarkWidth * 0.5f, -kKiMarkOverhang});
+        rect.SetOffsetMax({kKiMarkWidth * 0.5f, kKiMarkOverhang});
+        UiBuild::Fill(mark, kKiMark).SetRaycastTarget(false);
+        mark.SetActive(false);
+        parts.kiMarks[i] = &rect;
+    }
+    GameObject& shortBox = Place(root, "KiShortTxt", corner, corner, {kBarsX * side, -84.0f}, {kKiBarSize.x, 24.0f});
+    parts.kiShort = shortBox.AddComponent<engine::Text>();
+    parts.kiShort->SetFontSize(18);
+    parts.kiShort->SetFontStyle(engine::FontStyle::Bold);
+    parts.kiShort->SetColor(kWarning);
+    parts.kiShort->SetAlignment(along);
+    parts.kiShort->SetRaycastTarget(false);
+    Outlined(*parts.kiShort, Color::Black(), 1.5f);
+    shortBox.SetActive(false);
     return parts;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <array>
 #include <memory>
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -33,6 +35,8 @@ public:
         engine::Text* name = nullptr;
         engine::Text* hpText = nullptr;
         engine::Text* kiText = nullptr;
+        engine::Text* kiShort = nullptr;                 // "not enough KI", hidden until a refusal
+        std::array<engine::RectTransform*, 3> kiMarks{};  // the KI moves' cost ticks
     };
 
     // What the HUD's controller is wired to.

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/battle/BattleHudPrefab.h"
@@ -32,6 +33,8 @@ void Wire(Hub& hub, const BattleHudPrefab::HubParts& parts) {
     hub.Name_Chrt = parts.name;
     hub.HpTxt = parts.hpText;
     hub.KiTxt = parts.kiText;
+    hub.KiShortTxt = parts.kiShort;
+    for (size_t i = 0; i < parts.kiMarks.size(); ++i) hub.KiMarks[i] = parts.kiMarks[i];
 }
 
 std::unique_ptr<engine::GameObject> CameraRig() {
@@ -54,6 +57,7 @@ std::unique_ptr<engine::GameObject> Hud() {
     Hub* p1 = parts.p1.root->AddComponent<Hub>();
     Wire(*p1, parts.p1);
     Hub* p2 = parts.p2.root->AddComponent<Hub>();
+    p2->kiFromRight = true;
     Wire(*p2, parts.p2);
 
     InGameGUI* gui = root.AddComponent<InGameGUI>();

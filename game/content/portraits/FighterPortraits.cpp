@@ -148,6 +148,13 @@ void FighterPortraits::Install() {
             },
             engine::Resources::FactoryKeep::WhileUsed);
     }
+    // A form's avatar names its skin; a skin the skeleton lacks is reported and draws nothing.
+    engine::Resources::RegisterFactory<engine::Sprite>(
+        kFormAvatarFolder,
+        [](std::string_view path) {
+            return Render(Kind::Avatar, std::string(path.substr(std::string_view(kFormAvatarFolder).size())), std::string(path));
+        },
+        engine::Resources::FactoryKeep::WhileUsed);
 }
 
 

@@ -25,6 +25,8 @@ public:
     static constexpr float kPixelsPerUnit = 100.f;
     static constexpr const char* kAvatarFolder = "UI/MenuAvatar/";
     static constexpr const char* kIntroFolder = "UI/Intro/";
+    /// "UI/FormAvatar/<skin>": the avatar of one form, by the skin it is drawn with.
+    static constexpr const char* kFormAvatarFolder = "UI/FormAvatar/";
     static constexpr const char* kSkeleton = "skeletons/humanoid";
 
     /// Lets Resources draw the pictures on demand. Call once at start-up (again after

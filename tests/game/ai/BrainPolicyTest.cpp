@@ -64,6 +64,19 @@ FightSnapshot At(BrainPoint point, TaskIndex task, float distance) {
     return f;
 }
 
+// One decision of a case, checked for the task, the action and whether it waits; every draw
+// the case gives must be used.
+BrainIntent Decided(const char* name, const FightSnapshot& fight, const ConfigAIRecord& row, std::deque<int> draws,
+                    TaskIndex task, BrainAction action, bool delayed) {
+    ScriptedDice dice(std::move(draws));
+    const BrainIntent intent = BrainPolicy::Decide(fight, row, dice);
+    EXPECT_EQ(intent.task, task) << name;
+    EXPECT_EQ(intent.action, action) << name;
+    EXPECT_EQ(intent.delayed, delayed) << name;
+    EXPECT_TRUE(dice.Spent()) << name << ": a draw was left unused";
+    return intent;
+}
+
 // Each hand-off point turns a snapshot and the row's chances into one intent; a draw below the
 // rate (read per hundred) fires, 10000 draws wrap at a hundred.
 TEST(BrainPolicy, EachHandOffPointGivesTheRowsIntent) {
@@ -124,13 +137,8 @@ TEST(BrainPolicy, EachHandOffPointGivesTheRowsIntent) {
     };
     const ConfigAIRecord row = Row();
     for (const Case& c : cases) {
-        ScriptedDice dice(c.draws);
-        const BrainIntent intent = BrainPolicy::Decide(c.fight, row, dice);
-        EXPECT_EQ(intent.task, c.task) << c.name;
-        EXPECT_EQ(intent.action, c.action) << c.name;
-        EXPECT_EQ(intent.delayed, c.delayed) << c.name;
+        const BrainIntent intent = Decided(c.name, c.fight, row, c.draws, c.task, c.action, c.delayed);
         EXPECT_FLOAT_EQ(intent.delay, c.delay) << c.name;
-        EXPECT_TRUE(dice.Spent()) << c.name << ": a draw was left unused";
     }
 }
 
@@ -153,6 +161,75 @@ TEST(BrainPolicy, MovingStopsWithinReachAndGuardsForWhatWasSeen) {
     const BrainIntent longer = BrainPolicy::Decide(combo, row, stay);
     EXPECT_EQ(longer.action, BrainAction::None) << "out of reach: no counter from the guard";
     EXPECT_FLOAT_EQ(longer.guardTime, BrainPolicy::kBlockExtensionTime);
+}
+
+// A player who keeps swinging is met: a teleport strike by the guard wherever it lands, a strike
+// that began out of reach once it comes within reach (weighed once), a waiting move given up for
+// the guard, a guard that held against a chain answered by the counter stance after the reaction
+// delay, a combo task meeting a swinging opponent by the counter, and a struck counter chased.
+TEST(BrainPolicy, APlayerWhoKeepsSwingingIsMet) {
+    struct Case {
+        const char* name;
+        FightSnapshot fight;
+        std::deque<int> draws;
+        TaskIndex task;
+        BrainAction action;
+        bool delayed;
+        float guardTime;
+    };
+    FightSnapshot dash = At(BrainPoint::Idle, TaskIndex::WantToAtk, 400.0f);
+    dash.alerts.dash = true;
+    FightSnapshot unweighed = At(BrainPoint::Idle, TaskIndex::None, 150.0f);
+    unweighed.opponentStriking = unweighed.strikeUnweighed = true;
+    FightSnapshot outOfReach = unweighed;
+    outOfReach.task = TaskIndex::WantToAtk;
+    outOfReach.distance = 250.0f;
+    FightSnapshot weighed = At(BrainPoint::Idle, TaskIndex::WantToAtk, 150.0f);
+    weighed.opponentStriking = true;
+    FightSnapshot guardHeld = At(BrainPoint::Block, TaskIndex::None, 50.0f);
+    guardHeld.opponentStriking = true;
+    FightSnapshot intoStrike = At(BrainPoint::Move, TaskIndex::WantToAtk, 50.0f);
+    intoStrike.opponentStriking = true;
+    const Case cases[] = {
+        {"a teleport strike far off: guard", dash, {49}, TaskIndex::WantToAtk, BrainAction::Block, false,
+         BrainPolicy::kBlockVsDashTime},
+        {"a teleport strike, the guard chance missed: the task goes on", dash, {50}, TaskIndex::WantToAtk,
+         BrainAction::Approach, false, 0},
+        {"a strike not yet weighed, within reach: guard", unweighed, {0}, TaskIndex::None, BrainAction::Block, false,
+         BrainPolicy::kBlockVsComboTime},
+        {"a strike out of reach is not weighed", outOfReach, {}, TaskIndex::WantToAtk, BrainAction::Approach, false, 0},
+        {"a strike weighed already draws nothing more", weighed, {}, TaskIndex::WantToAtk, BrainAction::Approach, false,
+         0},
+        {"a guard against a chain: the counter stance after the delay", guardHeld, {0}, TaskIndex::WantToCounter,
+         BrainAction::Counter, true, 0},
+        {"moving into a swinging opponent: the counter stance", intoStrike, {0}, TaskIndex::WantToAtk,
+         BrainAction::Counter, false, 0},
+        {"or the combo when that chance misses", intoStrike, {99}, TaskIndex::WantToAtk, BrainAction::Combo, false, 0},
+        {"a struck counter out of reach, no teleport: chase", At(BrainPoint::CounterDone, TaskIndex::WantToCounter, 150.0f),
+         {99}, TaskIndex::WantToAtk, BrainAction::Idle, false, 0},
+    };
+    ConfigAIRecord row = Row();
+    row.melee_range = 100.0f;
+    for (const Case& c : cases) {
+        const BrainIntent intent = Decided(c.name, c.fight, row, c.draws, c.task, c.action, c.delayed);
+        if (c.delayed) {
+            EXPECT_FLOAT_EQ(intent.delay, row.action_delay) << c.name;
+        }
+        EXPECT_FLOAT_EQ(intent.guardTime, c.guardTime) << c.name;
+    }
+
+    // A move waiting for its delay gives way to a guard only; with nothing seen it draws nothing.
+    ScriptedDice quiet({});
+    EXPECT_EQ(BrainPolicy::AnswerWhileWaiting(At(BrainPoint::Idle, TaskIndex::WantToAtk, 50.0f), row, quiet).action,
+              BrainAction::None);
+    ScriptedDice guard({0});
+    EXPECT_EQ(BrainPolicy::AnswerWhileWaiting(unweighed, row, guard).action, BrainAction::Block);
+    FightSnapshot strong = At(BrainPoint::Idle, TaskIndex::WantToAtk, 50.0f);
+    strong.alerts.atkStrong = true;
+    row.counter_strong_atk_rate = 100;
+    ScriptedDice answer({0});
+    EXPECT_EQ(BrainPolicy::AnswerWhileWaiting(strong, row, answer).action, BrainAction::None)
+        << "a new task does not cut into a waiting move";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,11 +21,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/combat/states/StateID.h"
 #include "game/content/GameContent.h"
 #include "game/core/SceneIndex.h"
+#include "game/data/ConfigAI.h"
+#include "game/data/ConfigDataManager.h"
 #include "game/match/InGameManager.h"
 #include "game/save/DataManager.h"
 #include "game/sim/SimFight.h"
@@ -79,6 +83,21 @@ struct RecordedFight {
     float peakIn = 0.f;
 };
 
+// The content's hardest row with its guards taken out: both sides press and neither blocks, so
+// every blow that meets a fighter lands (a guarded blow sounds without taking HP), whatever the
+// shipped table's balance is.
+std::shared_ptr<const ConfigAI> BoldTable() {
+    const std::shared_ptr<const ConfigAI> shipped = engine::Resources::LoadRecord<ConfigAI>(ConfigDataManager::kAIPath);
+    auto table = std::make_shared<ConfigAI>();
+    if (!shipped) return table;
+    *table = *shipped;
+    for (ConfigAIRecord& row : table->records) {
+        row.defend_rate = row.counter_atk_rate = row.counter_strong_atk_rate = row.counter_counter_rate = 0;
+        row.block_counter_rate = row.counter_block_rate = row.dash_counter_rate = 0;
+    }
+    return table;
+}
+
 // A short seeded fight, both sides played by the computer at bold rows, recorded whole.
 RecordedFight Record(const Switches& switches) {
     RecordedFight out;
@@ -97,6 +116,8 @@ RecordedFight Record(const Switches& switches) {
     setup.match.npc = 7;
     setup.match.difficulty = GameDifficult::HELL;
     setup.playerAiRow = 9;
+    setup.npcAiRow = 9;
+    setup.aiTable = BoldTable();
     setup.seed = 7;
     setup.maxFrames = 30 * 12;
     content::SimFight fight(game.world(), setup);

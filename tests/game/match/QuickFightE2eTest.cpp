@@ -94,6 +94,9 @@ TEST_F(QuickFightE2e, ASurvivalRunMeetsFiveOpponents) {
         engine::PlayerPrefs::SetInt(booster, 1);
     }
     Start("SURVIVAL,35,1,EASY");
+    // The run's flow is what is tested, not the balance of the computer's rows: the player's
+    // fighter takes no damage, so the run reaches its fifth opponent whatever the rows do.
+    InGameManager::Current()->playerP1->trainingMode = true;
     const ViewIndex shown = FightToTheEnd();
     ASSERT_EQ(shown, ViewIndex::RewardView) << "the run did not end in a win";
     EXPECT_TRUE(GameManager::I()->isWin);

@@ -2,6 +2,7 @@
 // lay out, showing the fighter where each kind of picture should.
 #include "game/content/portraits/FighterPortraits.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -152,6 +153,30 @@ TEST_F(FighterPortraitsTest, AnImageNoFighterHasIsReportedOnceAndGivesNothing) {
     log.Clear();
     EXPECT_EQ(FighterPortraits::Draw(FighterPortraits::Kind::Intro, "NoSuchFighter"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchFighter"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A form's avatar is drawn from its own skin: the HUD portrait changes with a transformation,
+// while the first form's picture is the fighter's avatar; a skin the skeleton lacks draws nothing.
+TEST_F(FighterPortraitsTest, AFormsAvatarIsDrawnFromItsSkin) {
+    const auto base = engine::Resources::Load<engine::Sprite>("UI/MenuAvatar/TavrenHale");
+    const auto first = engine::Resources::Load<engine::Sprite>(std::string(FighterPortraits::kFormAvatarFolder) + "TavrenHale");
+    const auto ascended =
+        engine::Resources::Load<engine::Sprite>(std::string(FighterPortraits::kFormAvatarFolder) + "TavrenHale_Ascended");
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(ascended, nullptr);
+    EXPECT_EQ(ascended->texture()->width(), FighterPortraits::kAvatarSize);
+    const auto same = [](const engine::Sprite& a, const engine::Sprite& b) {
+        const auto pa = a.texture()->pixels(), pb = b.texture()->pixels();
+        return std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
+    };
+    EXPECT_TRUE(same(*first, *base)) << "the first form is the fighter's own avatar";
+    EXPECT_FALSE(same(*ascended, *base)) << "the next form looks different";
+    EXPECT_EQ(engine::Resources::Load<engine::Sprite>(std::string(FighterPortraits::kFormAvatarFolder) + "NoSuchSkin"), nullptr);
 }
 
 }  // namespace

@@ -17,17 +17,31 @@ void PlayerIdleState::CheckNextState() {
     } else if (in.charge) {
         p.ChangeState(p.chargeEnergyState.get());
     } else if (in.vortha) {
-        if (p.ultimateMoveState->CanEnterState()) p.ChangeState(p.ultimateMoveState.get());
+        if (p.ultimateMoveState->CanEnterState()) {
+            p.ChangeState(p.ultimateMoveState.get());
+        } else {
+            p.RefuseForKi(p.currentPowerData().ultimateMoveData.kiCost);
+        }
     } else if (in.punch) {
         p.ChangeState(p.counterState.get());
     } else if (in.dask) {
         p.ChangeState(p.superMoveState.get());
     } else if (in.ki) {
-        if (p.normalMoveState->CanEnterState()) p.ChangeState(p.normalMoveState.get());
+        if (p.normalMoveState->CanEnterState()) {
+            p.ChangeState(p.normalMoveState.get());
+        } else {
+            p.RefuseForKi(p.currentPowerData().normalMoveData.kiCost);
+        }
     } else if (in.attack) {
         p.ChangeState(p.atkComboState[0].get());
     } else if (in.isStickNeutral()) {
-        if (in.teleport && p.dashState->CanEnterState()) p.ChangeState(p.dashState.get());
+        if (in.teleport) {
+            if (p.dashState->CanEnterState()) {
+                p.ChangeState(p.dashState.get());
+            } else {
+                p.RefuseForKi(p.currentPowerData().dashStateData.kiCost);
+            }
+        }
     } else {
         p.ChangeState(p.moveState.get());
     }

@@ -22,11 +22,19 @@ void PlayerMoveState::CheckNextState() {
     } else if (in.charge) {
         p.ChangeState(p.chargeEnergyState.get());
     } else if (in.ki) {
-        if (p.normalMoveState->CanEnterState()) p.ChangeState(p.normalMoveState.get());
+        if (p.normalMoveState->CanEnterState()) {
+            p.ChangeState(p.normalMoveState.get());
+        } else {
+            p.RefuseForKi(p.currentPowerData().normalMoveData.kiCost);
+        }
     } else if (in.attack) {
         p.ChangeState(p.atkComboState[0].get());
     } else if (in.teleport) {
-        if (p.dashState->CanEnterState()) p.ChangeState(p.dashState.get());
+        if (p.dashState->CanEnterState()) {
+            p.ChangeState(p.dashState.get());
+        } else {
+            p.RefuseForKi(p.currentPowerData().dashStateData.kiCost);
+        }
     } else if (in.isStickNeutral()) {
         p.ChangeState(p.idleState.get());
     }

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The shipped AI table climbs as the difficulties promise: the reference bot wins most fights on
+# EASY, about half on MEDIUM, few on HARD and hardly any on HELL, rows within a difficulty and the
+# boss row in order, and the gentlest HELL row beats the strongest EASY row. A few hundred fights
+# in worker processes; `sim --ladder` exits 3 naming every target the table misses.
+# Usage: sim_ladder.sh <auraduel-binary>
+set -euo pipefail
+
+binary="${1:?usage: sim_ladder.sh <auraduel-binary>}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+set +e
+"$binary" sim --ladder --fights 40 --seed 11 --jobs 4 >"$work/ladder.txt" 2>"$work/err"
+status=$?
+set -e
+cat "$work/ladder.txt"
+[ "$status" -eq 0 ] || { echo "FAIL: the ladder missed its targets (status $status): $(cat "$work/err")" >&2; exit 1; }
+grep -q '^every target met$' "$work/ladder.txt" || { echo "FAIL: no verdict printed" >&2; exit 1; }
+for row in 0 1 2 3 4 5 6 7 8 9; do
+    grep -Eq "^  row +$row (EASY|MEDIUM|HARD|HELL) " "$work/ladder.txt" || { echo "FAIL: row $row not measured" >&2; exit 1; }
+done
+echo "sim_ladder: ok"
