@@ -441,11 +441,12 @@ SimTuner::Result SimTuner::Tune(const ConfigAI& base, const Settings& settings, 
             // to the first place where the masher's share is down to its difficulty's mark.
             const double scriptMark = ScriptMark(original->diffcult);
             if (settings.script && scriptMark >= 0.0) {
-                auto scriptWinsAt = [&](double s) {
+                // A structured binding is captured through a name of its own (older clang).
+                auto scriptWinsAt = [&, rowKey = key](double s) {
                     ConfigAIRecord candidate = Blend(result.weak, result.strong, s);
-                    candidate.id = key;
+                    candidate.id = rowKey;
                     candidate.diffcult = original->diffcult;
-                    return ScriptWins(*WithRow(result.table, candidate), key, settings, result.error);
+                    return ScriptWins(*WithRow(result.table, candidate), rowKey, settings, result.error);
                 };
                 if (scriptWinsAt(position) > scriptMark) {
                     double lo = position;
