@@ -1,6 +1,5 @@
 #include "game/economy/BuyACharacterDialog.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -31,13 +30,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-std::optional<int> ParsePrice(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 // The selection screen asked to refresh is chosen by the match's mode, as it was opened from it.
@@ -96,7 +88,7 @@ void BuyACharacterDialog::ShowTrialButton() { Show(btn_Try, true); }
 void BuyACharacterDialog::OnPrice() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     if (ShopUnlockRoutes::IsZeniSlot(fIndex)) {
-        if (const std::optional<int> price = ParsePrice(buy_character[static_cast<size_t>(fIndex)])) {
+        if (const std::optional<int> price = ShopFighterInfo::ParsePrice(buy_character[static_cast<size_t>(fIndex)])) {
             UnlocFighterZENIE(fIndex, *price);
         }
     } else if (ShopUnlockRoutes::IsAdvertSlot(fIndex)) {

@@ -1,5 +1,6 @@
 #include "game/economy/ShopFighterInfo.h"
 
+#include <charconv>
 #include <memory>
 #include <vector>
 
@@ -34,4 +35,11 @@ ShopFighterInfo::Stats ShopFighterInfo::BaseStats(int slot) {
         engine::Resources::LoadRecord<CharacterInfo>(std::string(kCharacterInfoFolder) + forms.front());
     if (!info) return {};
     return Stats{true, std::to_string(info->maxHP), fmt::format("{}", info->maxKI)};
+}
+
+std::optional<int> ShopFighterInfo::ParsePrice(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }

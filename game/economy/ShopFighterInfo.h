@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct ConfigFighterRecord;
@@ -22,4 +23,6 @@ public:
     };
     // The base form's stats of this slot; not found (and one error) when the description is missing.
     static Stats BaseStats(int slot);
+    // The price text of a table row as the unlock pays it; a slot without a price reads as none.
+    static std::optional<int> ParsePrice(const std::string& text);
 };

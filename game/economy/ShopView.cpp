@@ -1,6 +1,5 @@
 #include "game/economy/ShopView.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -37,14 +36,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-// The price text as the unlock pays it; a slot without a price reads as no price.
-std::optional<int> ParsePrice(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -229,7 +220,7 @@ void ShopView::hideicon_price(int num) {
 void ShopView::OnPrice() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     if (ShopUnlockRoutes::IsZeniSlot(fIndex)) {
-        const std::optional<int> price = ParsePrice(buy_character[static_cast<size_t>(fIndex)]);
+        const std::optional<int> price = ShopFighterInfo::ParsePrice(buy_character[static_cast<size_t>(fIndex)]);
         if (price) UnlocFighterZENIE(fIndex, *price);
     } else if (ShopUnlockRoutes::IsAdvertSlot(fIndex)) {
         engine::IAdvertService& adverts = engine::Services::Adverts();
