@@ -41,6 +41,42 @@ struct Affine2 {
                 l.a * r.tx + l.c * r.ty + l.tx, l.b * r.tx + l.d * r.ty + l.ty};
     }
 
+    /// The transform that undoes this one; identity for one that squashes the plane flat.
+    Affine2 Inverse() const {
+        const float det = Determinant();
+        if (det == 0.f) return {};
+        const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    }
+
+    /// The transform `t` of the way from `from` to `to`: each axis turns along the shorter way
+    /// round and changes its length evenly, and the origin moves in a straight line, so a limb
+    /// that swings keeps its length on the way (a plain blend of the numbers would shorten it).
+    static Affine2 Between(const Affine2& from, const Affine2& to, float t) {
+        const auto axis = [t](float x0, float y0, float x1, float y1, float& x, float& y) {
+            const float len0 = std::sqrt(x0 * x0 + y0 * y0), len1 = std::sqrt(x1 * x1 + y1 * y1);
+            if (len0 <= 0.f || len1 <= 0.f) {
+                x = x0 + (x1 - x0) * t;
+                y = y0 + (y1 - y0) * t;
+                return;
+            }
+            const float a0 = std::atan2(y0, x0);
+            float turn = std::atan2(y1, x1) - a0;
+            if (turn > kPi) turn -= 2.f * kPi;
+            if (turn < -kPi) turn += 2.f * kPi;
+            const float angle = a0 + turn * t, len = len0 + (len1 - len0) * t;
+            x = std::cos(angle) * len;
+            y = std::sin(angle) * len;
+        };
+        Affine2 m;
+        axis(from.a, from.b, to.a, to.b, m.a, m.b);
+        axis(from.c, from.d, to.c, to.d, m.c, m.d);
+        m.tx = from.tx + (to.tx - from.tx) * t;
+        m.ty = from.ty + (to.ty - from.ty) * t;
+        return m;
+    }
+
+    static constexpr float kPi = 3.14159265358979323846f;
     static constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.f;
 };
 

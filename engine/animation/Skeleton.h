@@ -48,6 +48,8 @@ public:
     const BoneTransform& boneLocal(int bone) const { return locals_[static_cast<std::size_t>(bone)]; }
     /// Bone space to skeleton space, as of the last UpdateWorldTransform.
     const Affine2& boneWorld(int bone) const { return worlds_[static_cast<std::size_t>(bone)]; }
+    /// Every bone's world transform, by bone index.
+    const std::vector<Affine2>& boneWorlds() const { return worlds_; }
 
     int slotCount() const { return static_cast<int>(slotColors_.size()); }
     glm::vec4 slotColor(int slot) const { return slotColors_[static_cast<std::size_t>(slot)]; }

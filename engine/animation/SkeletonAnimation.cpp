@@ -74,6 +74,7 @@ bool SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     for (Subscription& s : subscriptions_) s.stateId = state_->AddListener(s.listener);
     sprites_.clear();
     poseDirty_ = true;
+    drawnStep_ = -1;  // another skeleton's bones are no way to start from
     return true;
 }
 
@@ -179,7 +180,33 @@ void SkeletonAnimation::Draw(DrawContext& ctx) const {
     if (state_ && (timeMoved_ || poseDirty_)) Pose();
     // Placing the skeleton straight into view pixels maps every vertex with one transform.
     const Affine2 toView = Affine2::FromMatrix(ctx.toView()) * Affine2::FromMatrix(transform().localToWorldMatrix());
-    drawList_.Build(*skeleton_, toView);
+    const std::vector<Affine2>& posed = skeleton_->boneWorlds();
+    if (!(ctx.between() < 1.f)) {
+        drawnBones_.assign(posed.begin(), posed.end());
+        drawnStep_ = ctx.step();
+        drawList_.Build(*skeleton_, toView);
+    } else if (drawnStep_ == ctx.step() - 1 && drawnBones_.size() == posed.size()) {
+        // Each bone turns about its parent on the way, so a hand follows the arm's arc rather
+        // than the straight line between where it was and where it is.
+        betweenBones_.resize(posed.size());
+        const float t = std::max(ctx.between(), 0.f);
+        const std::vector<BoneData>& bones = data_->bones();
+        for (std::size_t b = 0; b < posed.size(); ++b) {
+            const int parent = bones[b].parent;
+            if (parent < 0 || static_cast<std::size_t>(parent) >= b || drawnBones_[static_cast<std::size_t>(parent)].Determinant() == 0.f ||
+                posed[static_cast<std::size_t>(parent)].Determinant() == 0.f) {
+                betweenBones_[b] = Affine2::Between(drawnBones_[b], posed[b], t);
+                continue;
+            }
+            const auto p = static_cast<std::size_t>(parent);
+            const Affine2 from = drawnBones_[p].Inverse() * drawnBones_[b];
+            const Affine2 to = posed[p].Inverse() * posed[b];
+            betweenBones_[b] = betweenBones_[p] * Affine2::Between(from, to, t);
+        }
+        drawList_.Build(*skeleton_, toView, betweenBones_);
+    } else {
+        drawList_.Build(*skeleton_, toView);
+    }
     const std::vector<DrawItem>& items = drawList_.items();
     const float alpha = ctx.alpha();
     std::size_t i = 0;

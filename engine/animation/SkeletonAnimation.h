@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,7 +90,9 @@ public:
     /// Advances the track by Time::deltaTime, reporting what happened; the pose follows when asked for.
     void Update() override;
     /// Adds the skeleton's shapes (and sprite attachments) to the world pass; additive slots add
-    /// their light.
+    /// their light. A frame between two logic steps shows the bones that share of the way from
+    /// the pose drawn at the last step to the current one (slots, colours and attachments are
+    /// the current ones); the skeleton itself is not touched.
     void Draw(DrawContext& ctx) const override;
 
 private:
@@ -116,6 +119,11 @@ private:
     mutable bool poseDirty_ = true;   // the skin, slots or animation changed since the last pose
     mutable bool timeMoved_ = false;  // the track advanced since the last pose
     mutable SkeletonDrawList drawList_;
+    // The bones as the last frame drawn at a whole logic step posed them, and that step: frames
+    // between steps draw the pose on its way from there to the current one.
+    mutable std::vector<Affine2> drawnBones_;
+    mutable std::int64_t drawnStep_ = -1;
+    mutable std::vector<Affine2> betweenBones_;
     mutable std::vector<SpriteEntry> sprites_;
 };
 

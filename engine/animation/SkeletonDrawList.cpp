@@ -5,6 +5,10 @@
 namespace engine {
 
 void SkeletonDrawList::Build(const Skeleton& skeleton, const Affine2& root) {
+    Build(skeleton, root, skeleton.boneWorlds());
+}
+
+void SkeletonDrawList::Build(const Skeleton& skeleton, const Affine2& root, std::span<const Affine2> bones) {
     items_.clear();
     const std::vector<SlotData>& slots = skeleton.data().slots();
     const glm::vec4 tint = skeleton.color();
@@ -14,7 +18,7 @@ void SkeletonDrawList::Build(const Skeleton& skeleton, const Affine2& root) {
         const SlotData& slot = slots[static_cast<std::size_t>(i)];
         const glm::vec4 color = skeleton.slotColor(i) * tint;
         if (color.w <= 0.f) continue;
-        Affine2 world = root * skeleton.boneWorld(slot.bone);
+        Affine2 world = root * bones[static_cast<std::size_t>(slot.bone)];
         if (attachment->type == AttachmentType::Sprite) world = world * attachment->spriteQuad;
         items_.push_back({i, attachment, world, color, slot.blend});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -31,6 +32,9 @@ public:
     /// Replaces the items with the skeleton's current pose placed by `root` (the owner's world
     /// transform; a negative x scale mirrors). Empty slots and fully transparent ones are left out.
     void Build(const Skeleton& skeleton, const Affine2& root);
+    /// The same with the bones placed by `bones` (skeleton space, one per bone of the skeleton)
+    /// instead of the skeleton's own pose: a pose on its way between two logic steps.
+    void Build(const Skeleton& skeleton, const Affine2& root, std::span<const Affine2> bones);
 
     const std::vector<DrawItem>& items() const { return items_; }
 

@@ -41,6 +41,16 @@ public:
     const glm::mat4& toView() const { return toView_; }
     /// Replaces the mapping to view pixels (frames between logic steps move each renderer).
     void SetToView(const glm::mat4& toView) { toView_ = toView; }
+    /// Where between the last logic step and the current one this renderer is shown: 1 at the
+    /// step itself (and for renderers shown where they are), below 1 in frames between steps,
+    /// where renderers that move on their own (skeleton poses) move the same share of the way.
+    /// `step` is the current logic step.
+    float between() const { return between_; }
+    std::int64_t step() const { return step_; }
+    void SetBetween(float between, std::int64_t step) {
+        between_ = between;
+        step_ = step;
+    }
     /// View pixels per unit of this pass's space (text is rasterised at this density).
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }
@@ -62,6 +72,8 @@ private:
     SortKey key_;
     float alpha_ = 1.f;
     float pixelsPerUnit_ = 1.f;
+    float between_ = 1.f;
+    std::int64_t step_ = 0;
 };
 
 }  // namespace engine

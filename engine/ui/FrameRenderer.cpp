@@ -110,12 +110,15 @@ FrameInfo FrameRenderer::Build(RenderList& list, float viewWidth, float viewHeig
             if (wholeStep) {
                 drawn = {placed, step};
                 ctx.SetToView(view);
+                ctx.SetBetween(1.f, step);
             } else if (drawn.step == step - 1 && Interpolates(drawn.localToWorld, placed)) {
                 // Drawn where it is now, then moved back along its way: the renderer itself
                 // places its triangles by its transform as it stands.
                 ctx.SetToView(view * Lerp(drawn.localToWorld, placed, t) * InversePlacement(placed));
+                ctx.SetBetween(t, step);
             } else {
                 ctx.SetToView(view);
+                ctx.SetBetween(1.f, step);
             }
             r->Draw(ctx);
         }

@@ -18,7 +18,8 @@ struct FrameInfo {
 ///
 /// The logic advances in fixed steps, but a display may show more frames than that: a frame
 /// built `between` two steps (0 < between < 1) places the camera and every world renderer that
-/// way between where the last whole-step frame drew it and where it is now. Only the drawing
+/// way between where the last whole-step frame drew it and where it is now (and tells it how far
+/// along, so a skeleton's pose moves on its way too). Only the drawing
 /// moves: no object, transform or clock is touched, so the game plays the same however it is
 /// shown. Renderers that were not drawn at the last step, that jump further than
 /// kMaxInterpolatedStep or that turn around are shown where they are.

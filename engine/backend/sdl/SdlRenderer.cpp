@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -26,11 +27,72 @@ static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+// Whether no vertex of the batch fades what it draws.
+bool Unfaded(const RenderList& list, const RenderBatch& b) {
+    const RenderVertex* v = list.vertices().data() + b.firstVertex;
+    for (std::uint32_t i = 0; i < b.vertexCount; ++i) {
+        if (v[i].a != 255) return false;
+    }
+    return true;
+}
+
+// Whether every pixel of this part of the picture is opaque.
+bool AllOpaque(const Texture& texture, int x, int y, int w, int h) {
+    const std::span<const std::uint8_t> px = texture.pixels();
+    for (int row = y; row < y + h; ++row) {
+        const size_t first = (static_cast<size_t>(row) * static_cast<size_t>(texture.width()) + static_cast<size_t>(x)) * 4;
+        for (size_t i = first + 3; i < first + static_cast<size_t>(w) * 4; i += 4) {
+            if (px[i] != 255) return false;
+        }
+    }
+    return true;
+}
+
+// The pixel format of the window a renderer draws into.
+std::uint32_t OutputFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window ? SDL_GetWindowPixelFormat(window) : std::uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+}
+
+// The four-byte format with alpha whose colour channels sit where the output's do, or RGBA when
+// the output is laid out otherwise.
+std::uint32_t TextureFormatFor(std::uint32_t output) {
+    switch (output) {
+        case SDL_PIXELFORMAT_RGB888:  // XRGB8888
+        case SDL_PIXELFORMAT_ARGB8888:
+            return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_BGR888:  // XBGR8888
+        case SDL_PIXELFORMAT_ABGR8888:
+            return SDL_PIXELFORMAT_ABGR8888;
+        case SDL_PIXELFORMAT_RGBX8888:
+        case SDL_PIXELFORMAT_RGBA8888:
+            return SDL_PIXELFORMAT_RGBA8888;
+        case SDL_PIXELFORMAT_BGRX8888:
+        case SDL_PIXELFORMAT_BGRA8888:
+            return SDL_PIXELFORMAT_BGRA8888;
+        default:
+            return SDL_PIXELFORMAT_RGBA32;
+    }
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_) {
+        // A GPU samples any format alike; a software renderer copies fastest between equals.
+        const std::uint32_t output = OutputFormat(renderer);
+        textureFormat_ = TextureFormatFor(output);
+        if (SDL_BYTESPERPIXEL(output) == 4 && !SDL_ISPIXELFORMAT_ALPHA(output)) opaqueFormat_ = output;
+    }
+}
+
+std::uint32_t SdlRenderer::FormatFor(const Texture& texture) const {
+    if (opaqueFormat_ != SDL_PIXELFORMAT_UNKNOWN && AllOpaque(texture, 0, 0, texture.width(), texture.height())) {
+        return opaqueFormat_;
+    }
+    return textureFormat_;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -50,8 +112,24 @@ SDL_Rect SdlRenderer::Letterbox(int outputWidth, int outputHeight) {
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     auto it = textures_.find(texture.id());
     if (it != textures_.end() && it->second.version == texture.version()) return it->second.texture;
+    if (it != textures_.end() && it->second.opaque) {
+        // A picture kept without alpha that now has see-through pixels is made again with it.
+        const TextureDirtyRegion d = texture.TakeDirtyRegion();
+        const bool stillOpaque = d.empty() ? AllOpaque(texture, 0, 0, texture.width(), texture.height())
+                                           : AllOpaque(texture, d.x, d.y, d.width, d.height);
+        if (stillOpaque) {
+            Fill(it->second.texture, opaqueFormat_, texture,
+                 d.empty() ? SDL_Rect{0, 0, texture.width(), texture.height()} : SDL_Rect{d.x, d.y, d.width, d.height});
+            it->second.version = texture.version();
+            return it->second.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+        it = textures_.end();
+    }
     if (it == textures_.end()) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+        const std::uint32_t format = FormatFor(texture);
+        SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, texture.width(),
                                            texture.height());
         if (!t) {
             Log::Errorf("texture \"{}\" ({}x{}) could not be created: {}", texture.name(), texture.width(),
@@ -65,19 +143,36 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         // the cost. Small ones (sprites, glows, text) stay smooth.
         const bool big = static_cast<long>(texture.width()) * texture.height() > kSmoothScalingMaxPixels;
         SDL_SetTextureScaleMode(t, big ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        it = textures_.emplace(texture.id(), Entry{texture.weak_from_this(), t, 0}).first;
+        it = textures_.emplace(texture.id(), Entry{texture.weak_from_this(), t, 0, format == opaqueFormat_}).first;
         texture.TakeDirtyRegion();
-        SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
+        Fill(t, format, texture, {0, 0, texture.width(), texture.height()});
     } else {
         TextureDirtyRegion d = texture.TakeDirtyRegion();
         if (d.empty()) d = {0, 0, texture.width(), texture.height()};
-        const SDL_Rect r{d.x, d.y, d.width, d.height};
-        const std::uint8_t* first = texture.pixels().data() + (static_cast<size_t>(d.y) * static_cast<size_t>(texture.width()) +
-                                                               static_cast<size_t>(d.x)) * 4;
-        SDL_UpdateTexture(it->second.texture, &r, first, texture.width() * 4);
+        Fill(it->second.texture, textureFormat_, texture, {d.x, d.y, d.width, d.height});
     }
     it->second.version = texture.version();
     return it->second.texture;
+}
+
+bool SdlRenderer::Fill(SDL_Texture* target, std::uint32_t format, const Texture& texture, const SDL_Rect& part) {
+    const int pitch = texture.width() * 4;
+    const std::uint8_t* first = texture.pixels().data() +
+                                static_cast<size_t>(part.y) * static_cast<size_t>(pitch) + static_cast<size_t>(part.x) * 4;
+    int failed = 0;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        failed = SDL_UpdateTexture(target, &part, first, pitch);
+    } else {
+        converted_.resize(static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4);
+        failed = SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, first, pitch, format, converted_.data(),
+                                   part.w * 4);
+        if (failed == 0) failed = SDL_UpdateTexture(target, &part, converted_.data(), part.w * 4);
+    }
+    if (failed != 0) {
+        Log::Errorf("texture \"{}\" ({}x{}) could not be filled: {}", texture.name(), texture.width(), texture.height(),
+                    SDL_GetError());
+    }
+    return failed == 0;
 }
 
 void SdlRenderer::DropExpired() {
@@ -98,8 +193,13 @@ void SdlRenderer::Draw(const RenderList& list, const SDL_Rect& view, const Color
     }
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Only the bars of a letterboxed view need the black: the view itself is filled below.
+    int outputW = 0, outputH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outputW, &outputH) != 0 || view.x != 0 || view.y != 0 ||
+        view.w != outputW || view.h != outputH) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetViewport(renderer_, &view);
     const SDL_Rect clip{0, 0, view.w, view.h};
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -127,11 +227,11 @@ void SdlRenderer::Draw(const RenderList& list, const SDL_Rect& view, const Color
         // only textured triangles (untextured ones it blends normally).
         SDL_Texture* tex = Upload(*source);
         if (!tex) continue;
-        // Skipping the blend pays in software; on the GPU one blend mode for a picture's solid
-        // and see-through tiles lets SDL draw them in one call.
-        SDL_SetTextureBlendMode(tex, additive                                       ? SDL_BLENDMODE_ADD
-                                     : b.blend == RenderBlend::Opaque ? SDL_BLENDMODE_NONE
-                                                                                 : SDL_BLENDMODE_BLEND);
+        // Skipping the blend pays in software: solid tiles are copied, and so is a picture with
+        // no see-through pixel at all unless it is faded.
+        const bool copy = b.blend == RenderBlend::Opaque ||
+                          (b.blend == RenderBlend::Normal && textures_.at(source->id()).opaque && Unfaded(list, b));
+        SDL_SetTextureBlendMode(tex, additive ? SDL_BLENDMODE_ADD : copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const bool ok = software_ ? DrawTexturedInSoftware(list, b, tex)
                                   : Geometry(tex, vertices + b.firstVertex, static_cast<int>(b.vertexCount),
                                              indices + b.firstIndex, static_cast<int>(b.indexCount));

@@ -167,8 +167,11 @@ ArenaMesh Rubble(ArtNoise& noise) {
 std::unique_ptr<engine::GameObject> DestroyedCityArena::Build() {
     ArtNoise noise(kSeed);
     ArenaBuilder arena(kPrefab);
-    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {1.0f, 0.85f}, Sky());
-    arena.Layer("Glow", ArenaBuilder::kCelestialOrder, {0.92f, 0.8f}, Glow());
+    // The sky is the same all along x, so it trails the camera with the glow as one picture:
+    // one opaque copy a frame instead of a full screen blended over another.
+    ArenaMesh sky = Sky();
+    sky.Append(Glow());
+    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, sky);
     arena.Layer("FarSkyline", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, FarSkyline(noise));
     arena.Layer("Ruins", ArenaBuilder::kMidOrder, {0.4f, 0.2f}, Ruins(noise));
     arena.Layer("StreetFires", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, StreetFires(noise));

@@ -151,17 +151,25 @@ ArenaMesh Deck() {
 std::unique_ptr<engine::GameObject> OuterSpaceArena::Build() {
     ArtNoise noise(kSeed);
     ArenaBuilder arena(kPrefab);
-    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {1.0f, 0.85f}, Sky());
-    arena.Layer("StorySky1", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
-                ChapterSky(Color::FromBytes(60, 30, 20), Color::FromBytes(70, 34, 44), Color::FromBytes(24, 12, 30)));
-    arena.Layer("StorySky2", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
-                ChapterSky(Color::FromBytes(10, 34, 60), Color::FromBytes(16, 40, 86), Color::FromBytes(8, 14, 40)));
-    arena.Layer("StorySky3", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
-                ChapterSky(Color::FromBytes(40, 14, 60), Color::FromBytes(60, 20, 90), Color::FromBytes(18, 8, 40)));
-    arena.Layer("StorySky4", ArenaBuilder::kSkyOrder, {1.0f, 0.85f},
-                ChapterSky(Color::FromBytes(70, 10, 14), Color::FromBytes(90, 16, 30), Color::FromBytes(30, 6, 14)));
-    arena.Layer("Nebula", ArenaBuilder::kSkyOrder + 10, {0.96f, 0.86f}, Nebula());
-    arena.Layer("Stars", ArenaBuilder::kSkyOrder + 20, {0.94f, 0.88f}, Stars(noise));
+    // The nebula and the stars lie so far off that they trail the camera together, and the sky
+    // behind them is the same all along x: each sky is painted with both into one opaque
+    // picture, one copy a frame instead of three full screens blended over each other.
+    ArenaMesh far = Nebula();
+    far.Append(Stars(noise));
+    const auto withFar = [&far](ArenaMesh sky) {
+        sky.Append(far);
+        return sky;
+    };
+    constexpr glm::vec2 kFarFactor{0.96f, 0.86f};
+    arena.Layer("Sky", ArenaBuilder::kSkyOrder, kFarFactor, withFar(Sky()));
+    arena.Layer("StorySky1", ArenaBuilder::kSkyOrder, kFarFactor,
+                withFar(ChapterSky(Color::FromBytes(60, 30, 20), Color::FromBytes(70, 34, 44), Color::FromBytes(24, 12, 30))));
+    arena.Layer("StorySky2", ArenaBuilder::kSkyOrder, kFarFactor,
+                withFar(ChapterSky(Color::FromBytes(10, 34, 60), Color::FromBytes(16, 40, 86), Color::FromBytes(8, 14, 40))));
+    arena.Layer("StorySky3", ArenaBuilder::kSkyOrder, kFarFactor,
+                withFar(ChapterSky(Color::FromBytes(40, 14, 60), Color::FromBytes(60, 20, 90), Color::FromBytes(18, 8, 40))));
+    arena.Layer("StorySky4", ArenaBuilder::kSkyOrder, kFarFactor,
+                withFar(ChapterSky(Color::FromBytes(70, 10, 14), Color::FromBytes(90, 16, 30), Color::FromBytes(30, 6, 14))));
     arena.Layer("Planets", ArenaBuilder::kCelestialOrder, {0.88f, 0.78f}, Planets());
     arena.Layer("Asteroids", ArenaBuilder::kFarOrder, {0.6f, 0.4f}, Asteroids(noise));
     arena.Layer("FloatingIslands", ArenaBuilder::kMidOrder, {0.35f, 0.2f}, FloatingIslands(noise));

@@ -120,8 +120,11 @@ ArenaMesh Pebbles(ArtNoise& noise) {
 std::unique_ptr<engine::GameObject> ScorchedCanyonArena::Build() {
     ArtNoise noise(kSeed);
     ArenaBuilder arena(kPrefab);
-    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {1.0f, 0.85f}, Sky());
-    arena.Layer("Sun", ArenaBuilder::kCelestialOrder, {0.92f, 0.8f}, Sun());
+    // The sky is the same all along x, so it trails the camera with the sun as one picture:
+    // one opaque copy a frame instead of a full screen blended over another.
+    ArenaMesh sky = Sky();
+    sky.Append(Sun());
+    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, sky);
     arena.Layer("Mesas", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, Mesas(noise));
     arena.Layer("CanyonWalls", ArenaBuilder::kMidOrder, {0.45f, 0.2f}, CanyonWalls(noise));
     arena.Layer("Boulders", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, Boulders(noise));

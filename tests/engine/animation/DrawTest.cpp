@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -206,3 +207,37 @@ TEST(DrawSprites, SpriteAttachmentsBecomeTheirOwnSpans) {
 }
 
 }  // namespace
+
+// A bone on its way between two poses turns the shorter way round (also across the half turn),
+// keeps its length and scale changing evenly, and keeps a mirror it had at both ends.
+TEST(PoseBetween, TurnsTheShorterWayAndKeepsLengths) {
+    struct Case {
+        const char* what;
+        float fromDegrees, toDegrees, fromScale, toScale;
+        float expectDegrees, expectScale;
+    };
+    const Case cases[] = {
+        {"a quarter turn", 0.f, 90.f, 1.f, 1.f, 45.f, 1.f},
+        {"across the half turn", 170.f, -170.f, 1.f, 1.f, 180.f, 1.f},
+        {"backwards", 30.f, -30.f, 2.f, 4.f, 0.f, 3.f},
+    };
+    for (const Case& c : cases) {
+        for (const float mirror : {1.f, -1.f}) {
+            const engine::Affine2 from = engine::Affine2::FromTRS(2.f, 4.f, c.fromDegrees, c.fromScale * mirror, c.fromScale);
+            const engine::Affine2 to = engine::Affine2::FromTRS(6.f, 0.f, c.toDegrees, c.toScale * mirror, c.toScale);
+            const engine::Affine2 half = engine::Affine2::Between(from, to, 0.5f);
+            const engine::Affine2 expected =
+                engine::Affine2::FromTRS(4.f, 2.f, c.expectDegrees, c.expectScale * mirror, c.expectScale);
+            for (const auto& [got, want] : {std::pair{half.a, expected.a}, {half.b, expected.b}, {half.c, expected.c},
+                                            {half.d, expected.d}, {half.tx, expected.tx}, {half.ty, expected.ty}}) {
+                EXPECT_NEAR(got, want, 1e-4f) << c.what << (mirror < 0.f ? ", mirrored" : "");
+            }
+        }
+    }
+    const engine::Affine2 m = engine::Affine2::FromTRS(3.f, -1.f, 37.f, 2.f, 0.5f);
+    const engine::Affine2 round = m * m.Inverse();
+    EXPECT_NEAR(round.a, 1.f, 1e-5f);
+    EXPECT_NEAR(round.b, 0.f, 1e-5f);
+    EXPECT_NEAR(round.tx, 0.f, 1e-5f);
+    EXPECT_NEAR(round.ty, 0.f, 1e-5f);
+}

@@ -2,12 +2,15 @@
 // telling its listeners what happens, and drawn in the world pass at the object's transform.
 #include "engine/animation/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -286,3 +289,67 @@ TEST_F(SkeletonAnimationTest, SpriteAttachmentsDrawTheirPictureAndAMissingOneIsR
 }
 
 }  // namespace
+
+// A display faster than the logic shows frames between two steps: the limbs are drawn on their
+// way from the last step's pose to the current one, turning (not cutting the corner, which
+// would shorten them), and the skeleton itself keeps the current pose.
+TEST_F(SkeletonAnimationTest, FramesBetweenStepsDrawThePoseOnItsWay) {
+    nlohmann::json j = animtest::TestSkeletonJson();
+    // The arm stands at 90 degrees in the setup pose; "reach" holds it 80 degrees further on.
+    j["animations"]["reach"] = nlohmann::json::parse(R"({"duration": 1, "bones": {"arm": {"rotate": [{"time": 0, "angle": 80}]}}})");
+    const auto loaded = engine::SkeletonLoader::LoadString(j.dump(), "reach.json");
+    ASSERT_EQ(loaded.error, "");
+    ASSERT_TRUE(anim->SetSkeletonData(loaded.data));
+    auto cam = std::make_unique<GameObject>("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(10.f);  // 36 pixels per unit at 720
+    world.Adopt(std::move(cam));
+    constexpr float kPixelsPerUnit = 36.f;
+    const int arm = loaded.data->FindBone("arm");
+    ASSERT_GE(arm, 0);
+
+    engine::RenderList list;
+    // The fist's centre (its red vertices) in a frame built `between` steps, as an angle around
+    // the arm's root (skeleton (10, 0)) in degrees and a distance in world units.
+    const auto fist = [&](float between) {
+        engine::FrameRenderer::Build(list, 1280.f, 720.f, between);
+        glm::vec2 sum(0.f);
+        int count = 0;
+        for (const engine::RenderVertex& v : list.vertices()) {
+            if (v.r == 255 && v.g == 0 && v.b == 0) {
+                sum += glm::vec2(v.x, v.y);
+                ++count;
+            }
+        }
+        EXPECT_GT(count, 0);
+        const glm::vec2 at = sum / static_cast<float>(std::max(count, 1));
+        const glm::vec2 fromRoot = glm::vec2(at.x - 640.f, 360.f - at.y) / kPixelsPerUnit - glm::vec2(10.f, 0.f);
+        return glm::vec2(std::atan2(fromRoot.y, fromRoot.x) * 180.f / 3.14159265f, glm::length(fromRoot));
+    };
+
+    Frames(1);
+    EXPECT_NEAR(fist(1.f).x, 90.f, 0.5f);
+    ASSERT_TRUE(anim->SetAnimation("reach", true));
+    Frames(1);
+    const engine::Affine2 posed = anim->skeleton()->boneWorld(arm);
+    struct Case {
+        float between;
+        float angle;
+    };
+    for (const Case& c : {Case{0.25f, 110.f}, Case{0.5f, 130.f}, Case{0.75f, 150.f}}) {
+        const glm::vec2 seen = fist(c.between);
+        EXPECT_NEAR(seen.x, c.angle, 0.5f) << c.between;
+        EXPECT_NEAR(seen.y, 5.f, 0.05f) << c.between;  // the arm keeps its length on the way
+    }
+    const engine::Affine2 after = anim->skeleton()->boneWorld(arm);
+    EXPECT_EQ(after.a, posed.a);  // drawing between steps left the pose alone
+    EXPECT_EQ(after.b, posed.b);
+    EXPECT_NEAR(fist(1.f).x, 170.f, 0.5f);
+    // The next step starts from there; another skeleton starts afresh.
+    Frames(1);
+    EXPECT_NEAR(fist(0.5f).x, 170.f, 0.5f);
+    EXPECT_NEAR(fist(1.f).x, 170.f, 0.5f);
+    ASSERT_TRUE(anim->SetSkeletonData(data));
+    Frames(1);
+    EXPECT_NEAR(fist(0.5f).x, 90.f, 0.5f);
+}

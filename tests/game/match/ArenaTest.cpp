@@ -66,11 +66,13 @@ TEST(Arenas, FartherLayersTrailTheCameraMore) {
     const glm::vec3 asteroidsRest = at("Asteroids");
     eye->transform().SetPosition({content::ArenaLayout::kCameraRest.x + 100.0f, content::ArenaLayout::kCameraRest.y, -30.0f});
     game.Frames(1);
-    EXPECT_NEAR(at("Sky").x - skyRest.x, 100.0f, 1e-3f);        // the sky moves with the camera
+    const float sky = at("Sky").x - skyRest.x;  // the sky all but moves with the camera
+    EXPECT_GT(sky, 90.0f);
+    EXPECT_LE(sky, 100.0f);
     EXPECT_NEAR(at("Deck").x - deckRest.x, 0.0f, 1e-3f);        // the floor stays in the world
     const float asteroids = at("Asteroids").x - asteroidsRest.x;  // in between
     EXPECT_GT(asteroids, 0.0f);
-    EXPECT_LT(asteroids, 100.0f);
+    EXPECT_LT(asteroids, sky);
 }
 
 }  // namespace

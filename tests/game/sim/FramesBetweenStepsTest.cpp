@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-// A window at 60 Hz shows two frames a logic step, one of them between the steps: the fight
+// A window at 60 Hz shows two frames a logic step, one of them between the steps (at 120 Hz
+// three): the camera, the world and the fighters' poses are drawn on their way, and the fight
 // must end the same, to the bit, as one that nobody watches.
 TEST(FramesBetweenSteps, DrawingAFightBetweenItsStepsLeavesItsOutcomeAlone) {
     const std::filesystem::path dataDir =
@@ -42,7 +44,10 @@ TEST(FramesBetweenSteps, DrawingAFightBetweenItsStepsLeavesItsOutcomeAlone) {
     engine::RenderList list;
     const content::SimFightRecord watched = content::SimRunner::PlayFresh(setup, [&](engine::World& world) {
         world.AddSystem(engine::FramePhase::Render, [&] {
-            for (const float between : {0.5f, 1.0f}) engine::FrameRenderer::Build(list, 1280.f, 720.f, between);
+            const bool fast = engine::Time::frameCount() % 2 == 0;  // now and then a faster display
+            for (const float between : {0.25f, 0.5f, 0.75f, 1.0f}) {
+                if (fast || between == 0.5f || between == 1.0f) engine::FrameRenderer::Build(list, 1280.f, 720.f, between);
+            }
             drawn += list.meshCount() > 0;
         });
     });
