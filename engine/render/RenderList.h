@@ -42,6 +42,10 @@ struct RenderBatch {
 /// The triangles of one frame. Renderers add textured, coloured triangles with a sort key in any
 /// order; Finish sorts them and merges neighbours that share a texture and a blend mode into batches, which a
 /// back-end draws one call each. Buffers are reused, so a steady frame does not allocate.
+///
+/// What an opaque picture drawn later hides is left out: a straight opaque quad (the solid tiles
+/// of a backdrop, a sky) hides whatever lies wholly behind it in the view, and a straight quad
+/// it covers along a whole edge is cut back to the part still seen.
 class RenderList {
 public:
     /// Starts a frame for a view of this size in pixels.
@@ -68,6 +72,10 @@ public:
     const std::vector<int>& indices() const { return sortedIndices_; }
     /// Meshes added this frame.
     size_t meshCount() const { return items_.size(); }
+    /// After Finish: meshes left out as wholly hidden behind opaque ones drawn later.
+    size_t hiddenCount() const { return hidden_; }
+    /// After Finish: whether opaque quads cover the whole view, so nothing under them shows.
+    bool coversView() const { return coversView_; }
 
 private:
     struct Item {
@@ -80,6 +88,13 @@ private:
         std::uint32_t indexCount;
     };
 
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    bool StraightQuad(const Item& item, Box& box) const;
+    void Occlude();
+    void AddOccluder(const Box& box);
+
     float viewWidth_ = 0.f;
     float viewHeight_ = 0.f;
     std::vector<Item> items_;
@@ -89,6 +104,10 @@ private:
     std::vector<RenderBatch> batches_;
     std::vector<RenderVertex> sortedVertices_;
     std::vector<int> sortedIndices_;
+    std::vector<Box> occluders_;
+    std::vector<std::uint8_t> hiddenItems_;
+    size_t hidden_ = 0;
+    bool coversView_ = false;
 };
 
 }  // namespace engine

@@ -203,10 +203,13 @@ void SdlRenderer::Draw(const RenderList& list, const SDL_Rect& view, const Color
     SDL_RenderSetViewport(renderer_, &view);
     const SDL_Rect clip{0, 0, view.w, view.h};
     SDL_RenderSetClipRect(renderer_, &clip);
-    // The background is opaque: filling it without blending is much cheaper in software.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+    // The background is opaque: filling it without blending is much cheaper in software. A view
+    // that opaque pictures cover (a sky) needs none.
+    if (!list.coversView()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());

@@ -132,3 +132,94 @@ TEST_F(WorldPassTest, SortingOrderDecidesWhatIsOnTop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A straight quad over view pixels [x0, x1] x [y0, y1], texture coordinates 0..1 across it.
+void Rect(RenderList& list, int order, engine::RenderBlend blend, float x0, float y0, float x1, float y1,
+          std::uint8_t tag) {
+    const auto at = [&](float x, float y, float u, float v) {
+        engine::RenderVertex p;
+        p.x = x;
+        p.y = y;
+        p.u = u;
+        p.v = v;
+        p.r = tag;
+        return p;
+    };
+    const engine::RenderVertex corners[4] = {at(x0, y0, 0.f, 0.f), at(x1, y0, 1.f, 0.f), at(x1, y1, 1.f, 1.f),
+                                             at(x0, y1, 0.f, 1.f)};
+    SortKey key;
+    key.order = order;
+    key.blend = blend;
+    list.AddQuad(key, nullptr, corners);
+}
+
+// The quads that reach the batches, by tag, with their vertices.
+std::vector<std::vector<engine::RenderVertex>> Drawn(const RenderList& list) {
+    std::vector<std::vector<engine::RenderVertex>> quads;
+    for (size_t i = 0; i + 4 <= list.vertices().size(); i += 4) {
+        quads.push_back({list.vertices().begin() + static_cast<long>(i), list.vertices().begin() + static_cast<long>(i + 4)});
+    }
+    return quads;
+}
+
+}  // namespace
+
+TEST(RenderListOcclusion, WhatOpaquePicturesDrawnLaterHideIsLeftOut) {
+    using engine::RenderBlend;
+    struct Case {
+        const char* what;
+        int behindOrder;        // the small quad's sorting order (the cover has order 0)
+        RenderBlend coverBlend;
+        bool split;             // the cover comes as two rows, as a picture's tiles do
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"behind an opaque cover", -1, RenderBlend::Opaque, false, true},
+        {"behind two opaque rows it straddles", -1, RenderBlend::Opaque, true, true},
+        {"in front of the cover", 1, RenderBlend::Opaque, false, false},
+        {"behind a see-through cover", -1, RenderBlend::Normal, false, false},
+        {"behind added light", -1, RenderBlend::Additive, false, false},
+    };
+    for (const Case& c : cases) {
+        RenderList list;
+        list.Begin(100.f, 100.f);
+        Rect(list, c.behindOrder, RenderBlend::Normal, 40.f, 40.f, 60.f, 60.f, 1);
+        if (c.split) {
+            Rect(list, 0, c.coverBlend, 0.f, 0.f, 100.f, 50.f, 2);
+            Rect(list, 0, c.coverBlend, 0.f, 50.f, 100.f, 100.f, 3);
+        } else {
+            Rect(list, 0, c.coverBlend, 0.f, 0.f, 100.f, 100.f, 2);
+        }
+        list.Finish();
+        bool smallDrawn = false;
+        for (const auto& q : Drawn(list)) smallDrawn |= q[0].r == 1;
+        EXPECT_EQ(!smallDrawn, c.hidden) << c.what;
+        EXPECT_EQ(list.hiddenCount(), c.hidden ? 1u : 0u) << c.what;
+        EXPECT_EQ(list.coversView(), c.coverBlend == RenderBlend::Opaque) << c.what;
+        EXPECT_EQ(list.meshCount(), c.split ? 3u : 2u) << c.what;
+    }
+}
+
+TEST(RenderListOcclusion, AQuadCoveredAlongAWholeEdgeIsCutBackWithItsPicture) {
+    using engine::RenderBlend;
+    RenderList list;
+    list.Begin(100.f, 100.f);
+    Rect(list, -1, RenderBlend::Opaque, 0.f, 0.f, 100.f, 100.f, 1);  // the sky
+    Rect(list, 0, RenderBlend::Opaque, 0.f, 75.f, 100.f, 100.f, 2);  // the floor over its bottom quarter
+    Rect(list, 0, RenderBlend::Opaque, 0.f, 0.f, 20.f, 30.f, 3);     // and a pillar over part of its left edge
+    list.Finish();
+    const auto quads = Drawn(list);
+    ASSERT_EQ(quads.size(), 3u);
+    const auto& sky = quads[0];
+    ASSERT_EQ(sky[0].r, 1);
+    EXPECT_FLOAT_EQ(sky[0].y, 0.f);  // the top stays
+    EXPECT_FLOAT_EQ(sky[2].y, 75.f);  // the bottom is cut to the floor's top
+    EXPECT_FLOAT_EQ(sky[3].y, 75.f);
+    EXPECT_FLOAT_EQ(sky[2].v, 0.75f);  // and shows the same pixels where it still is
+    EXPECT_FLOAT_EQ(sky[0].v, 0.f);
+    EXPECT_FLOAT_EQ(sky[0].x, 0.f);  // the pillar covers only part of the left edge: no cut
+    EXPECT_FLOAT_EQ(sky[1].u, 1.f);
+    EXPECT_EQ(list.hiddenCount(), 0u);
+}
