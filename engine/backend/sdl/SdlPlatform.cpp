@@ -87,8 +87,19 @@ bool SdlPlatform::Open(const PlatformOptions& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    // SDL's software renderer draws into the window's pixels, which SDL by default hands to the
+    // display through a second, GPU renderer (on a machine without a GPU, one more CPU pass over
+    // every pixel); the window system's own shared pixels cost a plain copy. The environment's
+    // SDL_FRAMEBUFFER_ACCELERATION still decides when it is set.
+    const auto presentSoftwareDirectly = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && SDL_strcasecmp(asked, "software") == 0) {
+        presentSoftwareDirectly();
+    }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        presentSoftwareDirectly();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error_ = fmt::format("cannot draw in the window ({})", SDL_GetError());
         Close();
