@@ -16,6 +16,11 @@ namespace {
 
 constexpr float kAspect = 16.0f / 9.0f;  // the view is always letterboxed to it
 constexpr float kShakeSlack = 8.0f;      // world units: a shaking camera looks a little further
+// A layer of opaque specks (pebbles, rubble, boulders) is cheaper as its triangles than as a
+// picture: a picture pays for every block of pixels a speck touches, blended, where triangles
+// fill only the specks. Beyond this share of its area, or this many triangles, a picture pays.
+constexpr float kSpeckCoverage = 0.25f;
+constexpr size_t kMaxSpeckTriangles = 1000;
 
 // The part of a layer that a fight's camera can ever show, in the layer's own units: the camera
 // keeps its view inside the arena and its margins, and a layer trailing the camera by `factor`
@@ -59,8 +64,12 @@ void ArenaBuilder::Layer(std::string name, int sortingOrder, glm::vec2 factor, c
     engine::ShapeRenderer* shape = layer->AddComponent<engine::ShapeRenderer>();
     mesh.ApplyTo(*shape);
     shape->SetSortingOrder(sortingOrder);
-    // A layer never changes shape: painted once, it is one quad a frame instead of its triangles.
-    shape->DrawAsPicture(VisibleArea(factor), engine::ShapeRenderer::PictureDensity::AsFirstShown);
+    // A layer never changes shape: painted once, it is one quad a frame instead of its triangles,
+    // unless it is only a few opaque specks.
+    const engine::Rect visible = VisibleArea(factor);
+    const bool specks = mesh.opaque() && mesh.triangleCount() <= kMaxSpeckTriangles &&
+                        mesh.coveredArea() <= kSpeckCoverage * mesh.boundsAreaWithin(visible);
+    if (!specks) shape->DrawAsPicture(visible, engine::ShapeRenderer::PictureDensity::AsFirstShown);
     if (factor != glm::vec2(0.0f)) {
         ParallaxLayer* parallax = layer->AddComponent<ParallaxLayer>();
         parallax->factor = factor;

@@ -1,7 +1,10 @@
 #include "game/content/maps/ArenaMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <glm/common.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/ShapeRenderer.h"
@@ -89,6 +92,31 @@ void ArenaMesh::Append(const ArenaMesh& other) {
     positions_.insert(positions_.end(), other.positions_.begin(), other.positions_.end());
     colors_.insert(colors_.end(), other.colors_.begin(), other.colors_.end());
     for (const std::uint16_t index : other.indices_) indices_.push_back(static_cast<std::uint16_t>(index + offset));
+}
+
+bool ArenaMesh::opaque() const {
+    return std::all_of(indices_.begin(), indices_.end(), [this](std::uint16_t i) { return colors_[i].a >= 1.0f; });
+}
+
+float ArenaMesh::coveredArea() const {
+    float area = 0.0f;
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const glm::vec2 a = positions_[indices_[i]], b = positions_[indices_[i + 1]], c = positions_[indices_[i + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+float ArenaMesh::boundsAreaWithin(const engine::Rect& area) const {
+    if (positions_.empty()) return 0.0f;
+    glm::vec2 lo = positions_[0], hi = positions_[0];
+    for (const glm::vec2& p : positions_) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    lo = glm::max(lo, area.min());
+    hi = glm::min(hi, area.max());
+    return std::max(hi.x - lo.x, 0.0f) * std::max(hi.y - lo.y, 0.0f);
 }
 
 void ArenaMesh::ApplyTo(engine::ShapeRenderer& renderer) const {

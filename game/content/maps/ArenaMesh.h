@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/Color.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 class ShapeRenderer;
@@ -37,6 +38,13 @@ public:
     void Append(const ArenaMesh& other);
 
     bool empty() const { return positions_.empty(); }
+    size_t triangleCount() const { return indices_.size() / 3; }
+    // Whether every triangle is fully opaque.
+    bool opaque() const;
+    // The area the triangles cover (square world units, overlaps counted twice).
+    float coveredArea() const;
+    // The area of the triangles' bounds inside `area`.
+    float boundsAreaWithin(const engine::Rect& area) const;
     // Hands the triangles to the renderer as its mesh.
     void ApplyTo(engine::ShapeRenderer& renderer) const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/content/maps/ArenaLayout.h"
 #include "game/content/maps/ArenaPrefabs.h"
@@ -73,6 +74,42 @@ TEST(Arenas, FartherLayersTrailTheCameraMore) {
     const float asteroids = at("Asteroids").x - asteroidsRest.x;  // in between
     EXPECT_GT(asteroids, 0.0f);
     EXPECT_LT(asteroids, sky);
+}
+
+}  // namespace
+
+namespace {
+
+// Wide art is painted once and drawn as pictures; a layer of a few opaque specks stays triangles,
+// which fill only the specks instead of every block of pixels they touch.
+TEST(Arenas, WideArtIsDrawnAsPicturesAndOpaqueSpecksAsTriangles) {
+    testing_support::TestGame game;
+    content::ArenaPrefabs::Register();
+    struct Case {
+        const char* arena;
+        const char* layer;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"Map/OuterSpace", "Sky", true},            // the sky, the nebula and the stars in one
+        {"Map/OuterSpace", "Asteroids", true},      // small, but with see-through highlights
+        {"Map/ScorchedCanyon", "Mesas", true},
+        {"Map/ScorchedCanyon", "Pebbles", false},
+        {"Map/ScorchedCanyon", "Boulders", false},
+        {"Map/DestroyedCity", "Rubble", false},
+        {"Map/DestroyedCity", "Ruins", true},
+    };
+    for (const Case& c : cases) {
+        const engine::Prefab* prefab = engine::Resources::LoadPrefab(c.arena);
+        ASSERT_NE(prefab, nullptr) << c.arena;
+        engine::GameObject* arena = game.world().Instantiate(*prefab);
+        const engine::Transform* layer = arena->transform().Find(c.layer);
+        ASSERT_NE(layer, nullptr) << c.arena << " " << c.layer;
+        const auto* shape = layer->gameObject().GetComponent<engine::ShapeRenderer>();
+        ASSERT_NE(shape, nullptr) << c.layer;
+        EXPECT_EQ(shape->drawnAsPicture(), c.picture) << c.arena << " " << c.layer;
+        game.world().DestroyImmediate(arena);
+    }
 }
 
 }  // namespace
