@@ -30,22 +30,6 @@ constexpr Named kNames[] = {
     {"KI", "KI"},             {"CHARGE", "CHARGE"}, {"DASK", "DASH"},  {"VORTHA", "BEAM"},
 };
 
-// The first control `index` would cover, or -1.
-int Covered(const std::vector<Control>& controls, size_t index) {
-    const Control& c = controls[index];
-    for (size_t i = 0; i < controls.size(); ++i) {
-        if (i == index) continue;
-        const float reach = (c.size + controls[i].size) * 0.5f - OnScreenControlsLayout::kOverlapMargin;
-        if (glm::length(c.centre - controls[i].centre) < reach) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-glm::vec2 Inside(glm::vec2 centre, float size) {
-    const float r = size * 0.5f;
-    return {std::clamp(centre.x, r, kWidth - r), std::clamp(centre.y, r, kHeight - r)};
-}
-
 bool Finite(const Control& c) {
     return std::isfinite(c.centre.x) && std::isfinite(c.centre.y) && std::isfinite(c.size) && std::isfinite(c.opacity);
 }
@@ -98,6 +82,21 @@ const std::vector<Control>& OnScreenControlsLayout::Defaults() {
     return defaults;
 }
 
+glm::vec2 OnScreenControlsLayout::KeptInside(glm::vec2 centre, float size) {
+    const float r = size * 0.5f;
+    return {std::clamp(centre.x, r, kWidth - r), std::clamp(centre.y, r, kHeight - r)};
+}
+
+int OnScreenControlsLayout::CoveredBy(const std::vector<Control>& controls, size_t index) {
+    const Control& c = controls[index];
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (i == index) continue;
+        const float reach = (c.size + controls[i].size) * 0.5f - kOverlapMargin;
+        if (glm::length(c.centre - controls[i].centre) < reach) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 std::string_view OnScreenControlsLayout::Caption(std::string_view id) {
     for (const Named& n : kNames) {
         if (id == n.id) return n.caption;
@@ -144,10 +143,10 @@ Verdict OnScreenControlsLayout::Check(const std::vector<Control>& controls) {
         if (c.opacity < kMinOpacity || c.opacity > 1.0f) {
             return {false, fmt::format("{} opacity {} is outside {}..1", name, c.opacity, kMinOpacity)};
         }
-        if (Inside(c.centre, c.size) != c.centre) {
+        if (OnScreenControlsLayout::KeptInside(c.centre, c.size) != c.centre) {
             return {false, fmt::format("{} at {}, {} is not inside the screen", name, c.centre.x, c.centre.y)};
         }
-        if (const int other = Covered(controls, i); other >= 0) {
+        if (const int other = OnScreenControlsLayout::CoveredBy(controls, i); other >= 0) {
             return {false, fmt::format("{} covers {}", name, CaptionOf(controls[static_cast<size_t>(other)]))};
         }
     }
@@ -157,8 +156,8 @@ Verdict OnScreenControlsLayout::Check(const std::vector<Control>& controls) {
 Verdict OnScreenControlsLayout::Move(std::vector<Control>& controls, size_t index, glm::vec2 centre) {
     if (index >= controls.size()) return {false, "There is no such control."};
     std::vector<Control> next = controls;
-    next[index].centre = Inside(centre, next[index].size);
-    if (const int other = Covered(next, index); other >= 0) return Refused(next, index, other, "go");
+    next[index].centre = OnScreenControlsLayout::KeptInside(centre, next[index].size);
+    if (const int other = OnScreenControlsLayout::CoveredBy(next, index); other >= 0) return Refused(next, index, other, "go");
     controls = std::move(next);
     return {};
 }
@@ -167,8 +166,8 @@ Verdict OnScreenControlsLayout::Resize(std::vector<Control>& controls, size_t in
     if (index >= controls.size()) return {false, "There is no such control."};
     std::vector<Control> next = controls;
     next[index].size = std::clamp(size, kMinSize, kMaxSize);
-    next[index].centre = Inside(next[index].centre, next[index].size);
-    if (const int other = Covered(next, index); other >= 0) return Refused(next, index, other, "grow");
+    next[index].centre = OnScreenControlsLayout::KeptInside(next[index].centre, next[index].size);
+    if (const int other = OnScreenControlsLayout::CoveredBy(next, index); other >= 0) return Refused(next, index, other, "grow");
     controls = std::move(next);
     return {};
 }

@@ -70,6 +70,10 @@ public:
     static Verdict Move(std::vector<Control>& controls, size_t index, glm::vec2 centre);
     // The same for a new size (kept within kMinSize..kMaxSize, then inside the screen).
     static Verdict Resize(std::vector<Control>& controls, size_t index, float size);
+    // The nearest centre at which a control of this size lies wholly on the screen.
+    static glm::vec2 KeptInside(glm::vec2 centre, float size);
+    // The first control that control `index` covers beyond the margin, or -1.
+    static int CoveredBy(const std::vector<Control>& controls, size_t index);
     // Clamped to kMinOpacity..1.
     static void SetOpacity(std::vector<Control>& controls, size_t index, float opacity);
 
