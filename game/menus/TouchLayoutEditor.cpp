@@ -363,6 +363,10 @@ void TouchLayoutEditor::PointerDrag(const engine::PointerEventData& e) {
             return;
     }
     Show();
+    if (const int other = Layout::CoveredBy(layout_, static_cast<size_t>(selected_)); other >= 0) {
+        Say(fmt::format("{} is over {}: let go somewhere free, or it goes back.", Name(c),
+                        Name(layout_[static_cast<size_t>(other)])));
+    }
 }
 
 void TouchLayoutEditor::PointerUp(const engine::PointerEventData& e) {
