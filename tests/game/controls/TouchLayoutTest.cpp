@@ -225,6 +225,20 @@ protected:
         engine::EventSystem::PointerUp(pointer, Screen(to));
         world.game().Frames(1);
     }
+    // One arrow push (the axis held a frame, then let go), `times` times.
+    void Push(const char* axis, int times = 1, float value = 1.0f) {
+        for (int i = 0; i < times; ++i) {
+            world.game().Axis(axis, value);
+            world.game().Frames(1);
+            world.game().Axis(axis, 0.0f);
+            world.game().Frames(1);
+        }
+    }
+    // A virtual button pressed for a frame, and a frame for what it does.
+    void Tap(const char* button) {
+        world.game().Tap(button);
+        world.game().Frames(1);
+    }
     const Control& At(const char* id) const { return editor->layout()[Index(id)]; }
     std::string Info() const { return editor->info ? editor->info->text() : std::string(); }
 
@@ -292,53 +306,34 @@ TEST_F(TouchLayoutScreen, KeysTakeMoveResizeAndPutBackAControl) {
     const Control start = At("Stick");
 
     // Enter takes it; up twice, right once, one size bigger.
-    world.game().Tap("SUBMIT");
-    world.game().Frames(1);
+    Tap("SUBMIT");
     ASSERT_TRUE(editor->taken());
-    for (const char* axis : {"Vertical", "Vertical", "Horizontal"}) {
-        world.game().Axis(axis, 1.0f);
-        world.game().Frames(1);
-        world.game().Axis(axis, 0.0f);
-        world.game().Frames(1);
-    }
-    world.game().Tap(TouchLayoutEditor::kBiggerButton);
-    world.game().Frames(1);
+    Push("Vertical", 2);
+    Push("Horizontal");
+    Tap(TouchLayoutEditor::kBiggerButton);
     EXPECT_EQ(At("Stick").centre, start.centre + glm::vec2(TouchLayoutEditor::kKeyStep, 2.0f * TouchLayoutEditor::kKeyStep));
     EXPECT_EQ(At("Stick").size, start.size + TouchLayoutEditor::kSizeStep);
     // The focus stayed on the taken control.
     EXPECT_EQ(engine::FocusNavigator::focused(), editor->parts[stick].focus.Get());
 
     // Escape puts it back where it was.
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     EXPECT_FALSE(editor->taken());
     EXPECT_EQ(At("Stick").centre, start.centre);
     EXPECT_EQ(At("Stick").size, start.size);
     EXPECT_TRUE(editor->gameObject().activeSelf());
 
     // Taken again, moved up, put down with Enter.
-    world.game().Tap("SUBMIT");
-    world.game().Frames(1);
-    world.game().Axis("Vertical", 1.0f);
-    world.game().Frames(1);
-    world.game().Axis("Vertical", 0.0f);
-    world.game().Frames(1);
-    world.game().Tap("SUBMIT");
-    world.game().Frames(1);
+    Tap("SUBMIT");
+    Push("Vertical");
+    Tap("SUBMIT");
     EXPECT_FALSE(editor->taken());
     EXPECT_EQ(At("Stick").centre, start.centre + glm::vec2(0.0f, TouchLayoutEditor::kKeyStep));
 
     // Right into CHARGE: put down, refused, back.
-    world.game().Tap("SUBMIT");
-    world.game().Frames(1);
-    for (int i = 0; i < 6; ++i) {
-        world.game().Axis("Horizontal", 1.0f);
-        world.game().Frames(1);
-        world.game().Axis("Horizontal", 0.0f);
-        world.game().Frames(1);
-    }
-    world.game().Tap("SUBMIT");
-    world.game().Frames(1);
+    Tap("SUBMIT");
+    Push("Horizontal", 6);
+    Tap("SUBMIT");
     EXPECT_EQ(At("Stick").centre, start.centre + glm::vec2(0.0f, TouchLayoutEditor::kKeyStep));
     EXPECT_NE(Info().find("REFUSED: STICK would cover CHARGE"), std::string::npos) << Info();
 
@@ -350,19 +345,16 @@ TEST_F(TouchLayoutScreen, KeysTakeMoveResizeAndPutBackAControl) {
 TEST_F(TouchLayoutScreen, BackWithChangesAsksToSaveDiscardOrStay) {
     Drag(At("KI").centre, {640.0f, 420.0f});
     ASSERT_TRUE(editor->dirty());
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     ASSERT_TRUE(editor->promptShown());
     EXPECT_TRUE(editor->gameObject().activeSelf());
     // Back again: keep editing, the change still there.
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     EXPECT_FALSE(editor->promptShown());
     EXPECT_EQ(At("KI").centre, glm::vec2(640.0f, 420.0f));
 
     // Discard: out, nothing written; the next visit shows the saved (default) layout.
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     ASSERT_TRUE(engine::UiTestDriver::ClickPath("MenuCanvas/DialogManager/OnSetting/TouchLayout/Prompt/BtnPromptDiscard").ok);
     EXPECT_FALSE(editor->gameObject().activeSelf());
     EXPECT_TRUE(settings->PANEL_MAIN->activeSelf());
@@ -372,8 +364,7 @@ TEST_F(TouchLayoutScreen, BackWithChangesAsksToSaveDiscardOrStay) {
 
     // Save from the question: written, then out.
     Drag(At("KI").centre, {640.0f, 420.0f});
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     ASSERT_TRUE(engine::UiTestDriver::ClickPath("MenuCanvas/DialogManager/OnSetting/TouchLayout/Prompt/BtnPromptSave").ok);
     EXPECT_FALSE(editor->gameObject().activeSelf());
     EXPECT_EQ(Layout::Load(Layout::CurrentDeviceKey()).controls[Index("KI")].centre, glm::vec2(640.0f, 420.0f));
@@ -382,15 +373,12 @@ TEST_F(TouchLayoutScreen, BackWithChangesAsksToSaveDiscardOrStay) {
     settings->OnTouchLayout();
     ASSERT_TRUE(engine::UiTestDriver::ClickPath("MenuCanvas/DialogManager/OnSetting/TouchLayout/Bar/BtnTouchReset").ok);
     ExpectSame(editor->layout(), Layout::Defaults());
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     EXPECT_TRUE(editor->promptShown());
     // With nothing changed, back leaves at once.
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     settings->OnTouchLayout();  // the saved layout again
-    world.game().Tap("BACK");
-    world.game().Frames(1);
+    Tap("BACK");
     EXPECT_FALSE(editor->gameObject().activeSelf());
 }
 
