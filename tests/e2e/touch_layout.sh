@@ -9,8 +9,9 @@ set -euo pipefail
 
 binary="${1:?usage: touch_layout.sh <auraduel-binary> <source-dir>}"
 build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-work="$(mktemp -d)"; [ -n "${KEEP:-}" ] && echo "work: $work"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+work="$(mktemp -d)"
+# KEEP=1 keeps the scratch folder (its pictures and logs) for a look after the run.
+if [ -n "${KEEP:-}" ]; then echo "work: $work"; else trap 'rm -rf "$work"' EXIT; fi
 
 fail() {
     echo "FAIL: $1" >&2
