@@ -237,12 +237,12 @@ def guarded_pose(phase):
 
 def mystic_pose(phase):
     f, s = _wave(phase), _sway(phase)
-    p = body(Pose(), pelvis_y=4.0 + 1.6 * f, pelvis=1, torso=1, chest=1 + 1.5 * f, neck=1, head=5 + f)
-    p.set("thigh_front", r=14 + 2 * s).set("shin_front", r=-24 - 3 * s).set("foot_front", r=-38)
-    p.set("thigh_back", r=-4 - 2 * s).set("shin_back", r=-14 + 3 * s).set("foot_back", r=-42)
+    p = body(Pose(), pelvis_y=7.5 + 2.0 * f, pelvis=1, torso=1, chest=1 + 1.5 * f, neck=1, head=5 + f)
+    p.set("thigh_front", r=22 + 2 * s).set("shin_front", r=-40 - 3 * s).set("foot_front", r=-40)
+    p.set("thigh_back", r=-2 - 2 * s).set("shin_back", r=-22 + 3 * s).set("foot_back", r=-45)
     above_ground(p)
-    p.arm("front", (13.0 + 0.6 * s, 35.0 + 2.2 * f), -1, hand_angle=-20)
-    p.arm("back", (-4.5 - 0.6 * s, 36.0 + 2.2 * f), -1, hand_angle=-35)
+    p.arm("front", (16.0 + 0.6 * s, 40.0 + 2.5 * f), -1, hand_angle=-10)
+    p.arm("back", (-8.0 - 0.6 * s, 41.0 + 2.5 * f), -1, hand_angle=-30)
     p.set("hair", r=6 * s)
     return p
 
@@ -277,7 +277,7 @@ def idle_guarded():
 def idle_mystic():
     a = idle_loop("idle_mystic", mystic_pose)
     a.attach("hand_front", 0.0, "open").attach("hand_back", 0.0, "open")
-    blink(a, 0.3, 0.4)
+    blink(a, 0.75, 0.85)
     return a
 
 
