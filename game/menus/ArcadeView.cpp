@@ -9,6 +9,9 @@
 #include "game/menus/MenuLinks.h"
 #include "game/save/DataManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Write;
 
 namespace {
 
@@ -40,7 +43,7 @@ void ArcadeView::Setup(const ViewParams* /*viewParams*/) {
     Makecontrol(this);
     choose = true;
     ShowBalance(data->zeni());
-    if (engine::Text* t = txt_bar.Get()) t->SetText(ModeTitle());
+    Write(txt_bar, ModeTitle());
     if (fighterList.empty()) InitFighterList();
     CheckUnlockData();
     TRIAL = 0;
@@ -57,7 +60,7 @@ void ArcadeView::OnChooseFighter(int i) {
     const ConfigFighterRecord* record = Record(i);
     if (!record) return;
     if (FighterWidget* w = charImage.Get()) w->SetFighter(i);
-    if (engine::Text* t = namePlayer.Get()) t->SetText(record->DisplayName());
+    Write(namePlayer, record->DisplayName());
     DataManager* data = DataManager::I();
     if (choose) {
         data->saveData.SetLastHeroChoose(i);

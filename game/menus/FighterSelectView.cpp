@@ -21,6 +21,9 @@
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Write;
 
 void FighterSelectView::InitFighterList() {
     const auto& table = ConfigDataManager::configFighter;
@@ -116,7 +119,7 @@ engine::Sequence FighterSelectView::AnimationXCoin(int num1) {
 }
 
 void FighterSelectView::ShowBalance(int zeni) {
-    if (engine::Text* t = LBL_ZENIE.Get()) t->SetText(std::to_string(zeni));
+    Write(LBL_ZENIE, std::to_string(zeni));
 }
 
 void FighterSelectView::Highlight(int slot) {

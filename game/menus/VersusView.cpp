@@ -12,6 +12,10 @@
 #include "game/menus/MenuLinks.h"
 #include "game/save/DataManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
@@ -19,14 +23,6 @@ const ConfigFighterRecord* Record(int slot) {
     const auto& table = ConfigDataManager::configFighter;
     if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
     return &table->records[static_cast<size_t>(slot)];
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
 }
 
 bool Owned(int slot) {
@@ -57,7 +53,7 @@ void VersusView::Setup(const ViewParams* /*viewParams*/) {
     Makecontrol(this);
     choose = true;
     ShowBalance(data->zeni());
-    SetText(txt_bar, GameManager::I()->gameMode == GameMode::TRANING ? "TRAINING" : "VERSUS");
+    Write(txt_bar, GameManager::I()->gameMode == GameMode::TRANING ? "TRAINING" : "VERSUS");
     if (fighterList.empty()) InitFighterList();
     CheckUnlockData();
     trial_temp = 0;
@@ -120,7 +116,7 @@ void VersusView::OnChooseFighter(int i) {
             data->SaveGameData();
         }
         SetTrialFlag(i);
-        SetText(namePlayer, record->DisplayName());
+        Write(namePlayer, record->DisplayName());
     } else {
         rules->npc = i;
         if (FighterWidget* w = P2Image.Get()) {
@@ -128,7 +124,7 @@ void VersusView::OnChooseFighter(int i) {
             w->SetColor(engine::Color::White());
         }
         ViewManager::SetTRYCHARACTER1((i != 0 && i == temptry) ? 1 : 0);
-        SetText(nameEnemy, record->DisplayName());
+        Write(nameEnemy, record->DisplayName());
     }
     Highlight(i);
     currentIndex = i;
@@ -167,7 +163,7 @@ void VersusView::RandomNpc() {
         widget->SetFighter(kPlaceholderSlot);
         widget->SetColor(engine::Color::Black());
     }
-    SetText(chooserandom ? namePlayer : nameEnemy, kRandomName);
+    Write(chooserandom ? namePlayer : nameEnemy, kRandomName);
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     StartSequence(Random01s());
 }
