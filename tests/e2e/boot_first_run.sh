@@ -4,10 +4,10 @@
 # values are on disk. A second start keeps values that the game changed since.
 # Usage: boot_first_run.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: boot_first_run.sh <auraduel-binary> <source-dir>}"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+data="$work"
 
 fail() {
     echo "FAIL: $*" >&2
