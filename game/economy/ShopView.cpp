@@ -48,7 +48,9 @@ void ShopView::Setup(const ViewParams*) {
     setup_buystring();
     Write(CountCharacter, std::to_string(CTUnlock) + " / " + std::to_string(count_Ct));
     CheckUnlockData();
-    OnChooseFighter(GameManager::I()->player);
+    // The player's last chosen fighter, as the walk-in selects it: selecting the match rules'
+    // fighter here would store it as the choice (slot 0 when the game has just started).
+    OnChooseFighter(DataManager::I()->saveData.lastHeroChoose());
     ShowNameAndStats();
 }
 

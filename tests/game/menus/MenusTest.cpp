@@ -211,9 +211,10 @@ TEST(SelectMode, CyclesTheDifficultyIntoTheProfileAndShowsEachMode) {
         const char* name;  // nullptr: the table's
         const char* reward;
         bool difficulty;
-    } cases[] = {{GameMode::ARCADE, "STORY MODE", "???", false},
-                 {GameMode::SURVIVAL, nullptr, "???", true},
-                 {GameMode::TRANING, nullptr, "0", true}};
+        const char* difficultyLabel;
+    } cases[] = {{GameMode::ARCADE, "STORY MODE", "???", false, "DIFFICULTY: BY LEVEL"},
+                 {GameMode::SURVIVAL, nullptr, "???", true, "DIFFICULTY: HARD"},
+                 {GameMode::TRANING, nullptr, "0", true, "DIFFICULTY: HARD"}};
     for (const auto& c : cases) {
         modes->OnSelectMode(static_cast<int>(c.mode));
         if (c.name) {
@@ -221,6 +222,8 @@ TEST(SelectMode, CyclesTheDifficultyIntoTheProfileAndShowsEachMode) {
         }
         EXPECT_EQ(TextOf(modes->LBL_REWARD), c.reward);
         EXPECT_EQ(Shown(modes->BTN_DIFFICULT), c.difficulty);
+        // The story's levels set their own opponents' strength: the cycled difficulty is not named.
+        EXPECT_EQ(TextOf(modes->LBL_DIFFICULT), c.difficultyLabel);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(modes->Selectmode[i]), i == static_cast<int>(c.mode));
     }
 
