@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/ConfigDataManager.h"
@@ -193,10 +194,13 @@ void VersusView::OnP1ChooseDone() {
     AudioManager::I()->PlaySound(MenuSoundIndex::GO);
     chooserandom = false;
     ShowRandomLock(true);
+    // The opponent's turn: the focus goes to the opponent shown, else stays on the player's pick.
     if (!IsBlack(P2Image)) {
         OnChooseFighter(GameManager::I()->npc);
+        FocusTile(GameManager::I()->npc);
     } else {
         RandomNpc();
+        FocusTile(GameManager::I()->player);
     }
 }
 
@@ -267,4 +271,11 @@ void VersusView::OnBack() {
         OnChooseFighter(GameManager::I()->player);
     }
     chooserandom = true;
+    FocusTile(GameManager::I()->player);
+}
+
+void VersusView::FocusTile(int slot) {
+    CharacterItem* tile = Tile(slot);
+    engine::Button* button = tile ? tile->BTN_CHOOSE.Get() : nullptr;
+    if (button && button->isActiveAndEnabled() && button->IsInteractable()) engine::FocusNavigator::Focus(button);
 }

@@ -52,4 +52,7 @@ private:
     // The mode-dependent part of the set-up.
     void StartStages();
     void ShowRandomLock(bool locked);
+    // Puts the keyboard and controller focus on this fighter's tile: the confirm button it was on
+    // has just gone, and the focus would otherwise fall back to the first tile.
+    void FocusTile(int slot);
 };
