@@ -163,13 +163,9 @@ void BuyACharacterDialog::RewardedAdCompletedHandler() {
 }
 
 void BuyACharacterDialog::OnEnable() {
-    engine::Ref<BuyACharacterDialog> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->RewardedAdCompletedHandler();
-    });
+    advertListener_.Listen(*this, &BuyACharacterDialog::RewardedAdCompletedHandler);
 }
 
 void BuyACharacterDialog::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }

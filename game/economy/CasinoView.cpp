@@ -43,20 +43,11 @@ constexpr const char* kNoAdverts = "Ads not available! Please come back later!";
 
 bool AdvertReady() { return engine::Services::Adverts().IsRewardedReady(); }
 
-const ConfigFighterRecord* FighterRow(int slot) {
-    const auto& fighters = ConfigDataManager::configFighter;
-    if (!fighters || slot < 0 || slot >= static_cast<int>(fighters->records.size())) return nullptr;
-    return &fighters->records[static_cast<size_t>(slot)];
-}
-
 }  // namespace
 
 void CasinoView::OnEnable() {
     if (!casinoView) casinoView = this;
-    engine::Ref<CasinoView> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->RewardedAdCompletedHandler();
-    });
+    advertListener_.Listen(*this, &CasinoView::RewardedAdCompletedHandler);
     TryGenerateRewards();
     if (DataManager::IsInstanceValid() && !CoolingDown()) {
         ShowFreeReady();
@@ -67,8 +58,7 @@ void CasinoView::OnEnable() {
 }
 
 void CasinoView::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void CasinoView::TryGenerateRewards() {
@@ -291,7 +281,7 @@ void CasinoView::GetCasinoReward(CasinoRewardType type, int amount) {
                 engine::PlayerPrefs::SetInt(CasinoWheel::kFighterQuestKey, 0);
                 QuestBook::Count(kFighterQuest);
             }
-            const ConfigFighterRecord* row = FighterRow(CasinoChracter);
+            const ConfigFighterRecord* row = ConfigDataManager::FighterAt(CasinoChracter);
             if (!row) {
                 engine::Log::Errorf("lucky spin: the fighter table has no slot {}; the fighter was not given", CasinoChracter);
             } else if (profile->IsUnlockCharacter(row->name)) {

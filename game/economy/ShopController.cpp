@@ -29,15 +29,11 @@ void ShopController::OnEnable() {
     // The panel on screen is the one the exchange counts up.
     shopController = this;
     Write(zenie, std::to_string(DataManager::I()->zeni()));
-    engine::Ref<ShopController> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->OnRewardedCompleted();
-    });
+    advertListener_.Listen(*this, &ShopController::OnRewardedCompleted);
 }
 
 void ShopController::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void ShopController::pluscoin30() {

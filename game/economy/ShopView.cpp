@@ -302,13 +302,9 @@ void ShopView::OnBack() {
 }
 
 void ShopView::OnEnable() {
-    engine::Ref<ShopView> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->RewardedAdCompletedHandler();
-    });
+    advertListener_.Listen(*this, &ShopView::RewardedAdCompletedHandler);
 }
 
 void ShopView::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }

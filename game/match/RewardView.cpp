@@ -161,15 +161,11 @@ engine::Sequence RewardView::RevealStars(bool noBooster, bool healthStar, bool q
 }
 
 void RewardView::OnEnable() {
-    engine::Ref<RewardView> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->OnRewardedCompleted();
-    });
+    advertListener_.Listen(*this, &RewardView::OnRewardedCompleted);
 }
 
 void RewardView::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void RewardView::X2Coin() {

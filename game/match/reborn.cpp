@@ -92,15 +92,11 @@ void reborn::OnBack() {
 }
 
 void reborn::OnEnable() {
-    engine::Ref<reborn> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->OnRewardedCompleted();
-    });
+    advertListener_.Listen(*this, &reborn::OnRewardedCompleted);
 }
 
 void reborn::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void reborn::OnRewardedCompleted() { Continue(); }

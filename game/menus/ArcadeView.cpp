@@ -15,12 +15,6 @@ using ViewParts::Write;
 
 namespace {
 
-const ConfigFighterRecord* Record(int slot) {
-    const auto& table = ConfigDataManager::configFighter;
-    if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
-    return &table->records[static_cast<size_t>(slot)];
-}
-
 std::string ModeTitle() {
     switch (GameManager::I()->gameMode) {
         case GameMode::ARCADE: return "ARCADE";
@@ -57,7 +51,7 @@ void ArcadeView::WalkedIn() {
 }
 
 void ArcadeView::OnChooseFighter(int i) {
-    const ConfigFighterRecord* record = Record(i);
+    const ConfigFighterRecord* record = ConfigDataManager::FighterAt(i);
     if (!record) return;
     if (FighterWidget* w = charImage.Get()) w->SetFighter(i);
     Write(namePlayer, record->DisplayName());

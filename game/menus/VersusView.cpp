@@ -20,14 +20,8 @@ using ViewParts::Write;
 
 namespace {
 
-const ConfigFighterRecord* Record(int slot) {
-    const auto& table = ConfigDataManager::configFighter;
-    if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
-    return &table->records[static_cast<size_t>(slot)];
-}
-
 bool Owned(int slot) {
-    const ConfigFighterRecord* record = Record(slot);
+    const ConfigFighterRecord* record = ConfigDataManager::FighterAt(slot);
     return record && DataManager::I()->IsUnlockCharacter(record->name);
 }
 
@@ -102,7 +96,7 @@ void VersusView::ResetData() {
 }
 
 void VersusView::OnChooseFighter(int i) {
-    const ConfigFighterRecord* record = Record(i);
+    const ConfigFighterRecord* record = ConfigDataManager::FighterAt(i);
     if (!record) return;
     GameManager* rules = GameManager::I();
     DataManager* data = DataManager::I();
