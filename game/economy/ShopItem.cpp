@@ -1,6 +1,5 @@
 #include "game/economy/ShopItem.h"
 
-#include "game/ui/ViewParts.h"
 #include <string>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ViewParts.h"
 
 using ViewParts::Show;
 using ViewParts::Write;

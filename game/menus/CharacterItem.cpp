@@ -1,10 +1,10 @@
 #include "game/menus/CharacterItem.h"
 
-#include "game/ui/ViewParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/ui/ViewParts.h"
 
 using ViewParts::Show;
 
