@@ -83,28 +83,6 @@ void ArcadeView::OnLockedTile(int p) {
     AskUnlock(p, GameMode::ARCADE);
 }
 
-void ArcadeView::SetTry() {
-    TrialHideFirstTiles();
-    tempindex = DataManager::I()->saveData.lastHeroChoose();
-    OnChooseFighter(temptry);
-    bltry = true;
-    TRIAL = temptry;
-    checkhideitem(temptry);
-}
-
-void ArcadeView::updatecharacter(int num) {
-    DataManager* data = DataManager::I();
-    data->saveData.SetLastHeroChoose(num);
-    data->SaveGameData();
-    CheckUnlockData();
-    OnChooseFighter(num);
-    if (bltry) {
-        checkhideitem(TRIAL);
-        if (temptry != 0) TrialHideFirstTiles();
-    }
-    bltry = false;
-}
-
 void ArcadeView::OnFight() {
     temptry = 0;
     TRIAL = 0;

@@ -155,3 +155,27 @@ bool FighterSelectView::StartMatch() {
     if (resetBoosters) resetBoosters();
     return false;
 }
+
+void FighterSelectView::SetTry() {
+    TrialHideFirstTiles();
+    tempindex = DataManager::I()->saveData.lastHeroChoose();
+    StopRoulette();
+    OnChooseFighter(temptry);
+    bltry = true;
+    TrialSlot() = temptry;
+    checkhideitem(temptry);
+}
+
+void FighterSelectView::updatecharacter(int num) {
+    DataManager* data = DataManager::I();
+    data->saveData.SetLastHeroChoose(num);
+    data->SaveGameData();
+    CheckUnlockData();
+    StopRoulette();
+    OnChooseFighter(num);
+    if (bltry) {
+        checkhideitem(TrialSlot());
+        if (temptry != 0) TrialHideFirstTiles();
+    }
+    bltry = false;
+}

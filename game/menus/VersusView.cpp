@@ -214,30 +214,6 @@ void VersusView::OnP2ChooseDone() {
     }
 }
 
-void VersusView::SetTry() {
-    TrialHideFirstTiles();
-    tempindex = DataManager::I()->saveData.lastHeroChoose();
-    NPCRandom = false;
-    OnChooseFighter(temptry);
-    bltry = true;
-    trial_temp = temptry;
-    checkhideitem(temptry);
-}
-
-void VersusView::updatecharacter(int num) {
-    DataManager* data = DataManager::I();
-    data->saveData.SetLastHeroChoose(num);
-    data->SaveGameData();
-    CheckUnlockData();
-    NPCRandom = false;
-    OnChooseFighter(num);
-    if (bltry) {
-        checkhideitem(trial_temp);
-        if (temptry != 0) TrialHideFirstTiles();
-    }
-    bltry = false;
-}
-
 void VersusView::OnBack() {
     if (showUnlockTrialButton) showUnlockTrialButton();
     AudioManager::I()->PlaySound(MenuSoundIndex::BACK);

@@ -40,13 +40,13 @@ public:
     engine::Sequence Random01s();
     void OnP1ChooseDone();
     void OnP2ChooseDone();
-    void SetTry() override;
-    void updatecharacter(int num) override;
     void OnBack() override;
 
 protected:
     void OnOwnedTile(int slot) override;
     void OnLockedTile(int slot) override;
+    int& TrialSlot() override { return trial_temp; }
+    void StopRoulette() override { NPCRandom = false; }
 
 private:
     // The mode-dependent part of the set-up.
