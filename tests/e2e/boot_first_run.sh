@@ -8,12 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
 data="$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f "$data/auraduel.log" ]] && { echo "--- auraduel.log" >&2; cat "$data/auraduel.log" >&2; }
-    exit 1
-}
+fail_log="$data/auraduel.log"
+fail_lines=100000  # the whole log: a first start's is short
 
 "$binary" --headless --frames 120 --data-dir "$data" || fail "the first run exited with $?"
 [[ -f "$data/prefs.json" ]] || fail "no prefs.json after the first run"

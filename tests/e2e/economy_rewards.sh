@@ -10,12 +10,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
 data="$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f "$data/auraduel.log" ]] && { echo "--- auraduel.log" >&2; tail -n 40 "$data/auraduel.log" >&2; }
-    exit 1
-}
+fail_log="$data/auraduel.log"
+fail_lines=40
 
 # A player one spin short of the spin quest.
 cat >"$data/prefs.json" <<'JSON'

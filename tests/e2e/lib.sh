@@ -21,10 +21,15 @@ e2e_init() {
 }
 
 # Ends the test as failed: MESSAGE [LOG [LINES]]. The last LINES (20) of LOG, when there is one,
-# follow the message, so the reason is in ctest's output.
+# follow the message, so the reason is in ctest's output. A script whose every failure is about
+# one game's run names its log once in fail_log (and, for more of it, fail_lines).
 fail() {
     echo "FAIL: $1" >&2
-    if [ -n "${2:-}" ] && [ -f "$2" ]; then tail -n "${3:-20}" "$2" >&2; fi
+    local log="${2:-${fail_log:-}}" lines="${3:-${fail_lines:-20}}"
+    if [ -n "$log" ] && [ -f "$log" ]; then
+        echo "--- $log" >&2
+        tail -n "$lines" "$log" >&2
+    fi
     exit 1
 }
 
