@@ -5,8 +5,9 @@
 #     source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 #     e2e_init "$@"
 # and then has $binary, $source_dir, $build_dir, $scripts (this folder), $shots (where the kept
-# screenshots go) and $work (a scratch folder removed on exit). This file only defines; it runs
-# nothing and sets no shell options of its own.
+# screenshots go) and $work (a scratch folder removed on exit; KEEP=1 in the environment keeps it,
+# its pictures and logs, for a look after the run). This file only defines; it runs nothing and
+# sets no shell options of its own.
 
 # Reads the two arguments and makes the scratch folder. The source folder defaults to the checkout
 # holding this file, so a script can be run by hand with the binary alone.
@@ -17,7 +18,11 @@ e2e_init() {
     scripts="$source_dir/tests/e2e"
     shots="$build_dir/screenshots"
     work="$(mktemp -d)"
-    trap 'rm -rf "$work"' EXIT
+    if [ -n "${KEEP:-}" ]; then
+        echo "work: $work"
+    else
+        trap 'rm -rf "$work"' EXIT
+    fi
 }
 
 # Ends the test as failed: MESSAGE [LOG [LINES]]. The last LINES (20) of LOG, when there is one,
