@@ -59,11 +59,11 @@ SimFight::SimFight(engine::World& world, const SimFightSetup& setup) : world_(wo
     // Every fight starts as a fresh run has it, past the first-fight help that waits for a tap.
     BattleFlags::Reset();
     engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
-    QuickFight::Start(world_, setup_.match);
+    matchListener_ = QuickFight::Start(world_, setup_.match);
     if (setup_.npcAiRow >= 0) {
         // After the quick fight drew a row for the difficulty, the chosen row replaces it before
         // the battle builds its fighters.
-        world_.scenes().AddSceneLoaded([row = setup_.npcAiRow](engine::Scene& scene) {
+        rowListener_ = world_.scenes().AddSceneLoaded([row = setup_.npcAiRow](engine::Scene& scene) {
             if (scene.buildIndex() == SceneIndex::MainScene) GameManager::I()->enemyAILv = row;
         });
     }
@@ -88,6 +88,10 @@ SimFight::~SimFight() { Detach(); }
 
 void SimFight::Detach() {
     if (driveSystem_ == 0) return;
+    // The next fight in this world sets up its own match.
+    world_.scenes().RemoveSceneLoaded(matchListener_);
+    if (rowListener_ != 0) world_.scenes().RemoveSceneLoaded(rowListener_);
+    matchListener_ = rowListener_ = 0;
     world_.RemoveSystem(driveSystem_);
     world_.RemoveSystem(inputSystem_);
     if (pauseSystem_ != 0) world_.RemoveSystem(pauseSystem_);

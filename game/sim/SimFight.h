@@ -100,6 +100,9 @@ private:
     std::uint64_t driveSystem_ = 0;
     std::uint64_t inputSystem_ = 0;
     std::uint64_t pauseSystem_ = 0;
+    // The scene listeners that set the match up when the main scene opens.
+    std::uint64_t matchListener_ = 0;
+    std::uint64_t rowListener_ = 0;
     const void* lastFallen_ = nullptr;  // the opponent whose fall was counted last
     bool over_ = false;
     bool finished_ = false;

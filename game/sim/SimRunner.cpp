@@ -20,6 +20,7 @@
 #include "game/data/CurrencyType.h"
 #include "game/match/GameManager.h"
 #include "game/sim/SimWorkers.h"
+#include "game/sim/SimWorld.h"
 
 namespace content {
 namespace {
@@ -122,8 +123,9 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     const int jobs = std::min(std::max(1, options.jobs), std::max(1, total - 1));
     if (jobs <= 1 || total < 2) {
         records.reserve(static_cast<size_t>(total));
+        SimWorld world;
         for (int i = 0; i < total; ++i) {
-            records.push_back(PlayFresh(setupOf(i)));
+            records.push_back(world.Play(setupOf(i)));
             if (!options.keepInput) records.back().result.input = {};
             if (!records.back().result.ok) break;
             if (progress) progress(i + 1, total);

@@ -60,8 +60,10 @@ struct SimReport {
     double meanSeconds = 0.0;         // mean fight duration
 };
 
-// Runs the series headless, one fresh world per fight. The data directory and content root must
-// be set up by the caller; nothing is drawn and no sound device is opened.
+// Runs the series headless: one world per process (this one and each worker), booted once and
+// reset between fights (SimWorld), each fight playing as it would in a fresh world. The data
+// directory and content root must be set up by the caller; nothing is drawn and no sound device
+// is opened.
 class SimRunner {
 public:
     // Called after each fight with the number done and the total (a progress bar).

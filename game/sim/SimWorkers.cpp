@@ -17,6 +17,7 @@
 
 #include "engine/files/DataDirectory.h"
 #include "game/sim/SimRunner.h"
+#include "game/sim/SimWorld.h"
 
 namespace content {
 namespace {
@@ -135,10 +136,12 @@ bool WriteAll(int fd, const std::string& bytes) {
         WriteAll(fd, Encode(first, failed));
         ::_exit(1);
     }
+    // One world for all of this worker's fights, reset between them.
+    SimWorld world;
     for (int i = first; i < total; i += stride) {
         SimFightRecord record;
         try {
-            record = SimRunner::PlayFresh(setupOf(i));
+            record = world.Play(setupOf(i));
         } catch (const std::exception& e) {
             record.setup = setupOf(i);
             record.result.ok = false;
