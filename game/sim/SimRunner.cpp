@@ -1,6 +1,8 @@
 #include "game/sim/SimRunner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -123,15 +125,23 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     const int jobs = std::min(std::max(1, options.jobs), std::max(1, total - 1));
     if (jobs <= 1 || total < 2) {
         records.reserve(static_cast<size_t>(total));
+        const auto started = std::chrono::steady_clock::now();
+        const std::clock_t cpuAtStart = std::clock();
+        SimWorkerTimes times;
         SimWorld world;
         for (int i = 0; i < total; ++i) {
             records.push_back(world.Play(setupOf(i)));
             if (!options.keepInput) records.back().result.input = {};
+            ++times.fights;
+            if (i == 0) times.bootSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             if (!records.back().result.ok) break;
             if (progress) progress(i + 1, total);
         }
+        times.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        times.cpuSeconds = static_cast<double>(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
+        report.workers.push_back(times);
     } else {
-        records = SimWorkers::Play(total, setupOf, jobs, progress);
+        records = SimWorkers::Play(total, setupOf, jobs, progress, &report.workers);
     }
 
     std::map<int, SimTally> byFighter;

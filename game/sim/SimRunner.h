@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/sim/SimFight.h"
+#include "game/sim/SimWorkers.h"
 
 namespace content {
 
@@ -58,6 +59,9 @@ struct SimReport {
     std::vector<SimTally> byFighter;  // sorted by slot
     std::vector<SimTally> byAiRow;    // sorted by row id
     double meanSeconds = 0.0;         // mean fight duration
+    // What each process that played fights spent: this one alone, or each worker (the first
+    // fight, played here before the workers start, is not in their figures).
+    std::vector<SimWorkerTimes> workers;
 };
 
 // Runs the series headless: one world per process (this one and each worker), booted once and
