@@ -77,7 +77,8 @@ public:
     static std::vector<int> PlayableFighters(std::string& error);
     // Plays the series. With more than one job the first fight is played here (it makes what
     // every fight shares: the sound bank, the parsed tables and skeleton) and the rest are dealt
-    // out to forked worker processes, fight i to worker i % jobs, each in its own data folder.
+    // out to forked worker processes, each taking the next fight when done with one, each in
+    // its own data folder.
     static SimReport Run(const SimOptions& options, const Progress& progress = {});
     // Runs on the booted world before the fight is set up: hooks that stand in for a person's
     // devices (tests of recorded live play).

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "engine/files/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "game/sim/SimWorkers.h"
 
 namespace {
 
@@ -132,6 +134,49 @@ TEST_F(SimRunnerTest, WorkersPlayTheSameSeriesAsOneProcess) {
         ASSERT_EQ(alone.byFighter.size(), shared.byFighter.size());
         for (size_t i = 0; i < alone.byFighter.size(); ++i) EXPECT_EQ(alone.byFighter[i].wins, shared.byFighter[i].wins);
     }
+}
+
+// A fight that cannot be played in a worker ends the series there: its record says why, the
+// fights before it are played, every fight after it is either played or says it was not, and
+// each worker tells what it spent.
+TEST_F(SimRunnerTest, AFailedFightInAWorkerStopsTheSeriesThere) {
+    constexpr int kTotal = 12;
+    constexpr int kBroken = 4;
+    constexpr int kJobs = 3;
+    const content::SimWorkers::SetupOf setupOf = [](int i) {
+        content::SimFightSetup setup;
+        setup.match.player = i % 2 == 0 ? 0 : 3;
+        setup.match.npc = i % 2 == 0 ? 3 : 0;
+        setup.seed = 200 + static_cast<std::uint64_t>(i);
+        setup.maxFrames = 30 * 5;
+        if (i == kBroken) setup.playerAiRow = 9999;  // no such row
+        return setup;
+    };
+    std::vector<content::SimWorkerTimes> times;
+    const std::vector<content::SimFightRecord> records = content::SimWorkers::Play(kTotal, setupOf, kJobs, {}, &times);
+    ASSERT_EQ(records.size(), static_cast<size_t>(kTotal));
+    EXPECT_FALSE(records[kBroken].result.ok);
+    EXPECT_NE(records[kBroken].result.error.find("no row with id 9999"), std::string::npos) << records[kBroken].result.error;
+    for (int i = 0; i < kTotal; ++i) {
+        SCOPED_TRACE("fight " + std::to_string(i));
+        EXPECT_EQ(records[static_cast<size_t>(i)].setup.seed, setupOf(i).seed);
+        const content::SimFightResult& r = records[static_cast<size_t>(i)].result;
+        if (i < kBroken) {
+            EXPECT_TRUE(r.ok) << r.error;
+        }
+        // Fights dealt out before the failure was known are played; the rest say they were not.
+        if (i > kBroken) {
+            EXPECT_TRUE(r.ok || r.error == "not played: the workers stopped at a failed fight") << r.error;
+        }
+    }
+    ASSERT_EQ(times.size(), static_cast<size_t>(kJobs));
+    int played = 0;
+    for (const content::SimWorkerTimes& t : times) {
+        played += t.fights;
+        EXPECT_GE(t.wallSeconds, 0.0);
+    }
+    EXPECT_GE(played, 1);
+    EXPECT_LE(played, kTotal - 1);
 }
 
 TEST_F(SimRunnerTest, ARecordingKeepsTheControlsOfItsFight) {
