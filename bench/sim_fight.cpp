@@ -38,6 +38,7 @@ void Fight(benchmark::State& state, int maxFrames, bool fresh) {
     setup.seed = 5;
     setup.truce = true;
     setup.maxFrames = maxFrames;
+    setup.recordInput = false;  // as a series plays its fights
     // Once before the timing: what a run makes once is not a fight's cost.
     // (A fresh world each time has no world kept beside it: one world runs at a time.)
     std::optional<content::SimWorld> world;

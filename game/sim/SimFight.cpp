@@ -69,7 +69,9 @@ SimFight::SimFight(engine::World& world, const SimFightSetup& setup) : world_(wo
     }
     // The record of the controls grows by a frame each frame: room for a whole ordinary fight up
     // front keeps a steady battle frame free of allocations.
-    result_.input.reserve(static_cast<size_t>(std::clamp(setup_.maxFrames, 0, kReservedInputFrames)) + 1);
+    if (setup_.recordInput) {
+        result_.input.reserve(static_cast<size_t>(std::clamp(setup_.maxFrames, 0, kReservedInputFrames)) + 1);
+    }
     if (setup_.script) {
         script_.Append(*setup_.script);
         scriptSystem_ = world_.AddSystem(engine::FramePhase::PlatformEvents, [this] { script_.Tick(); });
@@ -143,7 +145,7 @@ void SimFight::ReadControls() {
         const size_t frame = static_cast<size_t>(result_.frames - startFrame_);
         FightInput::Force(startFrame_ >= 0 && frame < frames.size() ? frames[frame] : FightInputFrame{});
     }
-    if (startFrame_ >= 0) result_.input.push_back(FightInput::Read());
+    if (startFrame_ >= 0 && setup_.recordInput) result_.input.push_back(FightInput::Read());
 }
 
 // A person's recorded fight cannot be paused: the pause screen is a UI click the recording of the

@@ -113,6 +113,7 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         setup.playerAiRow = options.playerAiRow;
         setup.npcAiRow = options.npcAiRow;
         setup.seed = options.seed + static_cast<std::uint64_t>(i);
+        setup.recordInput = options.keepInput;
         // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
         // one a whole fight.
         if (options.mode == GameMode::SURVIVAL) setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
