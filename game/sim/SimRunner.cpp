@@ -7,15 +7,8 @@
 #include <numeric>
 #include <utility>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/VirtualInput.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/EngineSystems.h"
-#include "engine/services/Services.h"
-#include "game/content/GameContent.h"
 #include "game/content/UnseenPictures.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigFighter.h"
@@ -57,24 +50,9 @@ std::vector<int> SimRunner::PlayableFighters(std::string& error) {
 }
 
 SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup, const Prepare& prepare) {
-    SimFightRecord record;
-    record.setup = setup;
-    {
-        // Each fight starts from a fresh run's preferences: what an earlier fight saved (stars,
-        // replays, unlocks) would otherwise change the next one.
-        engine::PlayerPrefs::DeleteAll();
-        engine::VirtualInput::Reset();
-        engine::Random::InitState(setup.seed);
-        engine::World world;
-        engine::InstallEngineSystems(world);
-        InstallGame(world);
-        if (prepare) prepare(world);
-        record.result = SimFight::Run(world, setup);
-        record.npcAiRow = record.result.firstNpcAiRow;
-        if (record.result.firstNpc >= 0) record.setup.match.npc = record.result.firstNpc;
-    }
-    engine::Services::ResetToDefaults();
-    return record;
+    // A world of its own, gone with the fight.
+    SimWorld world;
+    return world.Play(setup, prepare);
 }
 
 SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {

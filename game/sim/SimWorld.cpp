@@ -51,18 +51,19 @@ void SimWorld::Close() {
     fights_ = 0;
 }
 
-SimFightRecord SimWorld::Play(const SimFightSetup& setup) {
-    SimFightRecord record = world_ ? Again(setup) : Boot(setup);
+SimFightRecord SimWorld::Play(const SimFightSetup& setup, const SimRunner::Prepare& prepare) {
+    SimFightRecord record = world_ ? Again(setup) : Boot(setup, prepare);
     // A failed fight may have left its world anywhere: the next one boots a new world.
     if (!record.result.ok) Close();
     return record;
 }
 
-SimFightRecord SimWorld::Boot(const SimFightSetup& setup) {
+SimFightRecord SimWorld::Boot(const SimFightSetup& setup, const SimRunner::Prepare& prepare) {
     FreshRun(setup);
     world_ = std::make_unique<engine::World>();
     engine::InstallEngineSystems(*world_);
     InstallGame(*world_);
+    if (prepare) prepare(*world_);
     // Where the clock stands as the main scene opens: the later fights start from there.
     bool seen = false;
     const std::uint64_t clock = world_->scenes().AddSceneLoaded([this, &seen](engine::Scene& scene) {
@@ -82,7 +83,7 @@ SimFightRecord SimWorld::Boot(const SimFightSetup& setup) {
 SimFightRecord SimWorld::Again(const SimFightSetup& setup) {
     if (mainSceneFrame_ < 1) {
         Close();
-        return Boot(setup);
+        return Boot(setup, {});
     }
     engine::World& world = *world_;
     // The last battle goes at once, with its fighters, effects, pools and sequences.
@@ -121,7 +122,7 @@ SimFightRecord SimWorld::Again(const SimFightSetup& setup) {
             // fresh world rather than reported from a different start.
             engine::Log::Warning("sim: a reused world's clock differed from boot's; the fight is played in a fresh world");
             Close();
-            return Boot(setup);
+            return Boot(setup, {});
         }
     }
     ++fights_;

@@ -25,13 +25,14 @@ public:
     SimWorld(const SimWorld&) = delete;
     SimWorld& operator=(const SimWorld&) = delete;
 
-    // Plays one fight; the record is PlayFresh's for this set-up.
-    SimFightRecord Play(const SimFightSetup& setup);
+    // Plays one fight; the record is PlayFresh's for this set-up. `prepare` runs on a newly
+    // booted world only, before its fight is set up (SimRunner::PlayFresh's hook).
+    SimFightRecord Play(const SimFightSetup& setup, const SimRunner::Prepare& prepare = {});
     // Fights played in the current world (0 before the first; a failed fight starts over).
     int fightsInWorld() const { return fights_; }
 
 private:
-    SimFightRecord Boot(const SimFightSetup& setup);
+    SimFightRecord Boot(const SimFightSetup& setup, const SimRunner::Prepare& prepare);
     SimFightRecord Again(const SimFightSetup& setup);
     void Close();
 
