@@ -95,6 +95,7 @@ SimFightRecord SimWorld::Again(const SimFightSetup& setup) {
     for (std::int64_t frame = 1; frame < mainSceneFrame_; ++frame) engine::Time::BeginFrame();
 
     SimFightResult result;
+    bool onTime = true;
     {
         // The fight's own hooks come before the renewed match rules' (as at boot, where the
         // rules' manager wakes after the fight is set up), so the main scene sees the quick
@@ -106,7 +107,6 @@ SimFightRecord SimWorld::Again(const SimFightSetup& setup) {
             result.error = error;
             return RecordOf(setup, result);
         }
-        bool onTime = true;
         const std::uint64_t clock = world.scenes().AddSceneLoaded([this, &onTime](engine::Scene& scene) {
             if (scene.buildIndex() != SceneIndex::MainScene) return;
             onTime = engine::Time::frameCount() == mainSceneFrame_ && engine::Time::timeAsDouble() == mainSceneTime_ &&
@@ -117,13 +117,13 @@ SimFightRecord SimWorld::Again(const SimFightSetup& setup) {
         }
         result = fight.Finish();
         world.scenes().RemoveSceneLoaded(clock);
-        if (!onTime) {
-            // The clock did not come out where boot had it: this fight is played again in a
-            // fresh world rather than reported from a different start.
-            engine::Log::Warning("sim: a reused world's clock differed from boot's; the fight is played in a fresh world");
-            Close();
-            return Boot(setup, {});
-        }
+    }
+    if (!onTime) {
+        // The clock did not come out where boot had it: this fight is played again in a fresh
+        // world rather than reported from a different start.
+        engine::Log::Warning("sim: a reused world's clock differed from boot's; the fight is played in a fresh world");
+        Close();
+        return Boot(setup, {});
     }
     ++fights_;
     return RecordOf(setup, result);
