@@ -139,12 +139,8 @@ void RewardView::Setup(const ViewParams*) {
             break;
     }
     if (temp) {
-        // A story fight's opponent has its level's strength, not the difficulty left on the mode
-        // screen, so it counts for no difficulty quest.
-        if (mode != GameMode::ARCADE) {
-            if (rules->gameDifficult == GameDifficult::HARD) RaiseQuest(ViewManager::getQUESTS_5, ViewManager::SetQUESTS_5);
-            if (rules->gameDifficult == GameDifficult::HELL) RaiseQuest(ViewManager::getQUESTS_6, ViewManager::SetQUESTS_6);
-        }
+        if (rules->gameDifficult == GameDifficult::HARD) RaiseQuest(ViewManager::getQUESTS_5, ViewManager::SetQUESTS_5);
+        if (rules->gameDifficult == GameDifficult::HELL) RaiseQuest(ViewManager::getQUESTS_6, ViewManager::SetQUESTS_6);
         if (mode == GameMode::VERSUS) RaiseQuest(ViewManager::getQUESTS_0, ViewManager::SetQUESTS_0);
         if (mode == GameMode::ARCADE) RaiseQuest(ViewManager::getQUESTS_1, ViewManager::SetQUESTS_1);
         if (mode == GameMode::SURVIVAL) RaiseQuest(ViewManager::getQUESTS_3, ViewManager::SetQUESTS_3);

@@ -73,10 +73,7 @@ void SelectModeView::ShowMode() {
     const ConfigGameModeRecord* record = table ? table->GetRecord(TableKey(key)) : nullptr;
     Write(LBL_MODE_NAME, record ? record->name + " MODE" : std::string("MODE"));
     Write(LBL_RULE, record ? record->rule : std::string());
-    // The story's opponents come with their own level, rising chapter by chapter: the difficulty
-    // the player cycles here does not reach them, so the label does not name one.
-    Write(LBL_DIFFICULT, currentGameMode == GameMode::ARCADE ? std::string(kStoryDifficultyText)
-                                                             : "DIFFICULTY: " + DifficultName(currentDifficult));
+    Write(LBL_DIFFICULT, "DIFFICULTY: " + DifficultName(currentDifficult));
     Write(LBL_REWARD, RewardText(currentGameMode, currentDifficult));
     if (currentGameMode == GameMode::ARCADE) Write(LBL_MODE_NAME, "STORY MODE");
     Show(BTN_DIFFICULT, currentGameMode != GameMode::ARCADE);

@@ -21,8 +21,6 @@ class Text;
 class SelectModeView : public View {
 public:
     static constexpr engine::Color sSelectedColor{241.0f / 255.0f, 1.0f, 0.0f, 1.0f};
-    // The difficulty label in the story mode, whose levels set their opponents' strength.
-    static constexpr const char* kStoryDifficultyText = "DIFFICULTY: BY LEVEL";
 
     // Opens the story screen and refreshes it. Empty: the scene "LevelStory" is loaded when it is
     // registered, else the player is told it is coming soon. The story screens install theirs.

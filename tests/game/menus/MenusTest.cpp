@@ -212,7 +212,7 @@ TEST(SelectMode, CyclesTheDifficultyIntoTheProfileAndShowsEachMode) {
         const char* reward;
         bool difficulty;
         const char* difficultyLabel;
-    } cases[] = {{GameMode::ARCADE, "STORY MODE", "???", false, "DIFFICULTY: BY LEVEL"},
+    } cases[] = {{GameMode::ARCADE, "STORY MODE", "???", false, "DIFFICULTY: HARD"},
                  {GameMode::SURVIVAL, nullptr, "???", true, "DIFFICULTY: HARD"},
                  {GameMode::TRANING, nullptr, "0", true, "DIFFICULTY: HARD"}};
     for (const auto& c : cases) {
@@ -222,7 +222,7 @@ TEST(SelectMode, CyclesTheDifficultyIntoTheProfileAndShowsEachMode) {
         }
         EXPECT_EQ(TextOf(modes->LBL_REWARD), c.reward);
         EXPECT_EQ(Shown(modes->BTN_DIFFICULT), c.difficulty);
-        // The story's levels set their own opponents' strength: the cycled difficulty is not named.
+        // Every mode names the difficulty left in the profile, the story too (its button is hidden).
         EXPECT_EQ(TextOf(modes->LBL_DIFFICULT), c.difficultyLabel);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(modes->Selectmode[i]), i == static_cast<int>(c.mode));
     }
