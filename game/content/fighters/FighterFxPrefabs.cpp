@@ -86,17 +86,17 @@ void RegisterImpacts() {
         AddFxShape(root, "Core", FxMesh::Glow({9.0f, 9.0f}, kWhiteHot, kWhiteHot.WithAlpha(0.0f)),
                    FighterFxPrefabs::kFrontOrder + 2);
     });
-    RegisterBurst(FighterFxPrefabs::kHitHeavy, {0.3f, 0.5f, 1.5f, 60.0f, 3.0f}, [](engine::GameObject& root) {
-        AddFxShape(root, "Halo", FxMesh::Glow({42.0f, 42.0f}, kSparkYellow.WithAlpha(0.9f), Clear(kImpactGold)),
+    RegisterBurst(FighterFxPrefabs::kHitHeavy, {0.28f, 0.5f, 1.4f, 60.0f, 3.0f}, [](engine::GameObject& root) {
+        AddFxShape(root, "Halo", FxMesh::Glow({32.0f, 32.0f}, kSparkYellow.WithAlpha(0.75f), Clear(kImpactGold)),
                    FighterFxPrefabs::kFrontOrder);
-        AddFxShape(root, "Shock", FxMesh::Ring(22.0f, 40.0f, kWhiteHot), FighterFxPrefabs::kFrontOrder + 1);
-        AddFxShape(root, "Spikes", FxMesh::Star(9, 6.0f, 48.0f, kWhiteHot, Clear(kSparkYellow), 23u),
+        AddFxShape(root, "Shock", FxMesh::Ring(18.0f, 30.0f, kWhiteHot.WithAlpha(0.8f)), FighterFxPrefabs::kFrontOrder + 1);
+        AddFxShape(root, "Spikes", FxMesh::Star(9, 6.0f, 42.0f, kWhiteHot, Clear(kSparkYellow), 23u),
                    FighterFxPrefabs::kFrontOrder + 2);
         AddFxShape(root, "Core", FxMesh::Glow({13.0f, 13.0f}, kWhiteHot, kWhiteHot.WithAlpha(0.0f)),
                    FighterFxPrefabs::kFrontOrder + 3);
     });
-    RegisterBurst(FighterFxPrefabs::kCounterFlash, {0.3f, 0.6f, 1.6f, -120.0f, 3.0f}, [](engine::GameObject& root) {
-        AddFxShape(root, "Halo", FxMesh::Glow({36.0f, 36.0f}, kSparkCyan.WithAlpha(0.9f), Clear(kSparkCyan)),
+    RegisterBurst(FighterFxPrefabs::kCounterFlash, {0.3f, 0.6f, 1.5f, -120.0f, 3.0f}, [](engine::GameObject& root) {
+        AddFxShape(root, "Halo", FxMesh::Glow({30.0f, 30.0f}, kSparkCyan.WithAlpha(0.8f), Clear(kSparkCyan)),
                    FighterFxPrefabs::kFrontOrder);
         AddFxShape(root, "Cross", FxMesh::Star(4, 4.0f, 50.0f, kWhiteHot, Clear(kWhiteHot), 5u),
                    FighterFxPrefabs::kFrontOrder + 1);
