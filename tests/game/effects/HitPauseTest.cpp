@@ -20,13 +20,6 @@ namespace {
 using testing_support::FightScene;
 using testing_support::TestGame;
 
-FightScene::Options Close() {
-    FightScene::Options o;
-    o.playerPosition = {-20.0f, 34.0f};
-    o.npcPosition = {20.0f, 34.0f};
-    return o;
-}
-
 // Frames from now on in which no game time passes, until one does (at most `limit`).
 int FramesWithoutTime(TestGame& game, int limit = 30) {
     int still = 0;
@@ -61,7 +54,7 @@ TEST(HitPause, StrongHitsThatLandHoldTheFightForTheirFrames) {
         const std::string name(HitDataIndexNameName(c.hit));
         EXPECT_EQ(HitPause::FramesFor(c.hit), c.frames) << name;
         TestGame game;
-        FightScene scene(Close());
+        FightScene scene(FightScene::Close());
         const HitData* record = scene.player().GetHitData(c.hit);
         ASSERT_NE(record, nullptr) << name;
         const int hp = scene.npc().HP();
@@ -76,7 +69,7 @@ TEST(HitPause, StrongHitsThatLandHoldTheFightForTheirFrames) {
 TEST(HitPause, BlockedAndCounteredHitsDoNotPauseTheCounterDoes) {
     {
         TestGame game;
-        FightScene scene(Close());
+        FightScene scene(FightScene::Close());
         NpcControl& npc = scene.npc();
         npc.ChangeState(npc.blockState.get());
         npc.blockState->SetBlockTime(5.0f);
@@ -89,7 +82,7 @@ TEST(HitPause, BlockedAndCounteredHitsDoNotPauseTheCounterDoes) {
     }
     {
         TestGame game;
-        FightScene scene(Close());
+        FightScene scene(FightScene::Close());
         NpcControl& npc = scene.npc();
         npc.ChangeState(npc.counterState.get());
         HitData hit = *scene.player().GetHitData(HitDataIndexName::ATK_COMBO_2);
@@ -105,7 +98,7 @@ TEST(HitPause, BlockedAndCounteredHitsDoNotPauseTheCounterDoes) {
 
 TEST(HitPause, AHitDuringAPauseDoesNotLengthenIt) {
     TestGame game;
-    FightScene scene(Close());
+    FightScene scene(FightScene::Close());
     const HitData& finisher = *scene.player().GetHitData(HitDataIndexName::ATK_COMBO_4);
     scene.npc().OnGetHit(finisher, scene.npc().position());
     game.Frames(2);
@@ -118,7 +111,7 @@ TEST(HitPause, AHitDuringAPauseDoesNotLengthenIt) {
 
 TEST(HitPause, TheHeldFighterAndItsKnockBackWaitForThePause) {
     TestGame game;
-    FightScene scene(Close());
+    FightScene scene(FightScene::Close());
     NpcControl& npc = scene.npc();
     npc.OnGetHit(*scene.player().GetHitData(HitDataIndexName::ATK_COMBO_4), npc.position());
     const glm::vec3 struck = npc.transform().position();

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -12,8 +11,6 @@
 #include "game/combat/BaseCharacter.h"
 #include "game/content/battle/PlayerMarker.h"
 #include "game/effects/CameraFxHandle.h"
-#include "game/match/GameManager.h"
-#include "game/match/InGameBanners.h"
 #include "game/match/InGameManager.h"
 #include "support/BattleWorld.h"
 
@@ -31,11 +28,7 @@ float CanvasY(const engine::Camera& camera, glm::vec3 world) {
 class PlayerMarkerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(battle.BootToMainScene());
-        engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
-        GameManager::I()->gameMode = GameMode::VERSUS;
-        ASSERT_TRUE(battle.LoadBattle());
-        ASSERT_TRUE(battle.game().RunUntil([] { return InGameManager::Current()->fightStarted(); }));
+        ASSERT_TRUE(battle.StartVersusFight());
         battle.game().Seconds(1.5f);  // the camera settles on the fighters
     }
 
