@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/battle/BattleHudPrefab.h"
+#include "game/content/battle/PlayerMarker.h"
 #include "game/content/maps/ArenaLayout.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/CameraShake.h"
@@ -95,6 +96,7 @@ void BattleScene::Build(engine::Scene& scene) {
     controller->AddComponent<InGameManager>();
     scene.Add(std::move(controller));
     scene.Add(CameraRig());
+    scene.Add(PlayerMarker::Build());
     scene.Add(Hud());
 }
 
