@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -63,4 +64,5 @@ void MoveListView::Fill() {
         ++shown_;
     }
     if (engine::ScrollRect* list = scroll.Get()) list->SetNormalizedPosition(0.0f);
+    engine::Log::Infof("move list: {}, {} moves", who, shown_);
 }
