@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/combat/BaseCharacter.h"
@@ -63,6 +64,16 @@ void MoveListView::Fill() {
         Write(row.beats, move.beats);
         ++shown_;
     }
-    if (engine::ScrollRect* list = scroll.Get()) list->SetNormalizedPosition(0.0f);
+    if (engine::ScrollRect* list = scroll.Get()) {
+        if (engine::RectTransform* content = list->content()) {
+            content->SetSizeDelta({content->sizeDelta().x, rowHeight * static_cast<float>(shown_)});
+        }
+        list->SetNormalizedPosition(0.0f);
+    }
+    if (engine::Scrollbar* b = bar.Get()) {
+        const float share = shown_ > visibleRows ? static_cast<float>(visibleRows) / static_cast<float>(shown_) : 1.0f;
+        b->SetSize(share);
+        b->gameObject().SetActive(shown_ > visibleRows);
+    }
     engine::Log::Infof("move list: {}, {} moves", who, shown_);
 }

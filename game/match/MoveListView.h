@@ -8,6 +8,7 @@
 namespace engine {
 class GameObject;
 class ScrollRect;
+class Scrollbar;
 class Text;
 }  // namespace engine
 class BaseCharacter;
@@ -30,6 +31,9 @@ public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> switchCaption;
     engine::Ref<engine::ScrollRect> scroll;
+    engine::Ref<engine::Scrollbar> bar;
+    float rowHeight = 0.0f;  // canvas units; the list is as tall as the rows it shows
+    int visibleRows = 1;
 
     // Shows the player's fighter's moves, the list scrolled to the top.
     void Setup(const DialogParams* dialogParams) override;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/content/boot/MenuCanvasPrefab.h"
 #include "game/content/boot/UiBuild.h"
@@ -134,6 +135,21 @@ std::unique_ptr<GameObject> TrainingPrefabs::BuildMoveList() {
     listRect.SetAnchoredPosition({0.0f, 0.0f});
     scroll->SetContent(&listRect);
     view->scroll = scroll;
+    // The bar at the list's right edge shows how much more lies below.
+    GameObject& track = UiBuild::Centered(content, "MovesBar", {10.0f, listHeight},
+                                          {listSize.x / 2.0f + 10.0f, listTop - listHeight / 2.0f});
+    UiBuild::Fill(track, UiBuild::kPanel);
+    GameObject& handle = UiBuild::Stretched(track, "Handle");
+    UiBuild::Fill(handle, UiBuild::kPanelEdge);
+    auto* bar = track.AddComponent<engine::Scrollbar>();
+    bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    bar->SetHandleRect(&RectOf(handle));
+    bar->SetSize(static_cast<float>(kVisibleRows) / static_cast<float>(kMoveListRows));
+    bar->SetValueWithoutNotify(1.0f);
+    scroll->SetScrollbar(bar);
+    view->bar = bar;
+    view->rowHeight = kRowHeight;
+    view->visibleRows = kVisibleRows;
     for (int i = 0; i < kMoveListRows; ++i) {
         // Each row is a button so that the focus walks down the list and scrolls it.
         GameObject& row = Anchored(list, "Row_" + std::to_string(i), {0.5f, 1.0f}, {0.5f, 1.0f},
