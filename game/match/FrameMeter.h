@@ -29,7 +29,7 @@ public:
     // One finished move.
     struct Reading {
         std::string move;
-        int total = 0;  // frames of the move
+        int total = 0;           // frames of the move
         bool hasStrike = false;  // its hit box came out (moves without one show their length only)
         int startup = 0;
         int active = 0;

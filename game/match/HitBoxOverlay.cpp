@@ -50,8 +50,9 @@ void HitBoxOverlay::AddOutline(const std::array<glm::vec2, 4>& corners, float wi
         const auto base = static_cast<std::uint16_t>(positions.size());
         positions.insert(positions.end(), {a, b, inB, inA});
         colors.insert(colors.end(), {color, color, color, color});
-        indices.insert(indices.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                       base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
+        indices.insert(indices.end(),
+                       {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2), base,
+                        static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
     }
 }
 

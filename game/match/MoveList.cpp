@@ -48,7 +48,8 @@ std::vector<MoveList::Move> MoveList::Of(const CharacterInfo& form) {
     std::string counterable;
     for (size_t i = 0; i < form.atkData.size() && i < std::size(combo); ++i) {
         const std::string name = "ATTACK " + std::to_string(i + 1);
-        moves.push_back({name, i == 0 ? "ATK" : "ATK x" + std::to_string(i + 1), Damage(form, {combo[i]}), 0, Beats(form, combo[i])});
+        moves.push_back({name, i == 0 ? "ATK" : "ATK x" + std::to_string(i + 1), Damage(form, {combo[i]}), 0,
+                         Beats(form, combo[i])});
         if (const HitData* hit = Find(form, combo[i]); hit && hit->canCounter) {
             counterable += counterable.empty() ? name : ", " + name;
         }

@@ -11,11 +11,11 @@ struct CharacterInfo;
 class MoveList {
 public:
     struct Move {
-        std::string name;     // "ATTACK 1"
-        std::string input;    // what the player presses, by the on-screen buttons' names ("ATK x2", "BEAM")
-        int damage = 0;       // HP the move's hits take together, by the records (0: none)
-        int kiCost = 0;       // KI spent to start it
-        std::string beats;    // "GUARD, COUNTER STANCE", "COUNTERABLE STRIKES: ...", or "-"
+        std::string name;   // "ATTACK 1"
+        std::string input;  // what the player presses, by the on-screen buttons' names ("ATK x2", "BEAM")
+        int damage = 0;     // HP the move's hits take together, by the records (0: none)
+        int kiCost = 0;     // KI spent to start it
+        std::string beats;  // "GUARD, COUNTER STANCE", "COUNTERABLE STRIKES: ...", or "-"
         bool operator==(const Move&) const = default;
     };
 

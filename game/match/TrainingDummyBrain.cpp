@@ -5,6 +5,13 @@
 #include "game/ai/AIControl.h"
 #include "game/combat/NpcControl.h"
 
+template <class... Params, class... Args>
+bool TrainingDummyBrain::Forward(void (AIControl::*decision)(Params...), Args... args) {
+    if (!Computer()) return false;
+    if (AIControl* ai = computer.Get()) (ai->*decision)(args...);
+    return true;
+}
+
 void TrainingDummyBrain::Attach(NpcControl& fighter) {
     dummy = &fighter;
     if (!computer) {
@@ -58,18 +65,12 @@ void TrainingDummyBrain::InitData() {
 }
 
 void TrainingDummyBrain::Alert(StateID stateID) {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->Alert(stateID);
-        return;
-    }
+    if (Forward(&AIControl::Alert, stateID)) return;
     if (Guarding() && stateID == StateID::NormalMoveStateID) Guard(kBlastGuardSeconds);
 }
 
 void TrainingDummyBrain::AlertUltimateMove() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->AlertUltimateMove();
-        return;
-    }
+    if (Forward(&AIControl::AlertUltimateMove)) return;
     if (Guarding()) Guard(kBeamGuardSeconds);
 }
 
@@ -78,10 +79,7 @@ void TrainingDummyBrain::ResetAlertData() {
 }
 
 void TrainingDummyBrain::IdleStateThinking() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->IdleStateThinking();
-        return;
-    }
+    if (Forward(&AIControl::IdleStateThinking)) return;
     NpcControl* npc = dummy.Get();
     const BaseCharacter* player = npc ? npc->_oppenent.Get() : nullptr;
     if (!player || player->isDead()) return;
@@ -99,80 +97,44 @@ void TrainingDummyBrain::IdleStateThinking() {
 }
 
 void TrainingDummyBrain::MoveStateThinking() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->MoveStateThinking();
-    } else {
-        ToIdle();
-    }
+    if (!Forward(&AIControl::MoveStateThinking)) ToIdle();
 }
 
 void TrainingDummyBrain::AtkComboThinking(int comboIndex, bool isHitOp, bool isHitGuard) {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->AtkComboThinking(comboIndex, isHitOp, isHitGuard);
-    }
+    Forward(&AIControl::AtkComboThinking, comboIndex, isHitOp, isHitGuard);
 }
 
-void TrainingDummyBrain::DashAtkThinging() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->DashAtkThinging();
-    }
-}
+void TrainingDummyBrain::DashAtkThinging() { Forward(&AIControl::DashAtkThinging); }
 
 void TrainingDummyBrain::BlockStateThinking() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->BlockStateThinking();
-        return;
-    }
+    if (Forward(&AIControl::BlockStateThinking)) return;
     // Every absorbed hit renews the guard, so a long string is held to its end.
     if (Guarding()) Guard(kGuardSeconds);
 }
 
 void TrainingDummyBrain::ChargeEnergyStateThinking(bool isMaxKi) {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->ChargeEnergyStateThinking(isMaxKi);
-    } else {
-        ToIdle();
-    }
+    if (!Forward(&AIControl::ChargeEnergyStateThinking, isMaxKi)) ToIdle();
 }
 
 void TrainingDummyBrain::NormalMoveThinging() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->NormalMoveThinging();
-    } else {
-        ToIdle();
-    }
+    if (!Forward(&AIControl::NormalMoveThinging)) ToIdle();
 }
 
 void TrainingDummyBrain::StrongAtkThinging() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->StrongAtkThinging();
-    } else {
-        ToIdle();
-    }
+    if (!Forward(&AIControl::StrongAtkThinging)) ToIdle();
 }
 
 void TrainingDummyBrain::CounterThinging() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->CounterThinging();
-    } else {
-        ToIdle();
-    }
+    if (!Forward(&AIControl::CounterThinging)) ToIdle();
 }
 
 void TrainingDummyBrain::EndCurrentTask() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->EndCurrentTask();
-        return;
-    }
+    if (Forward(&AIControl::EndCurrentTask)) return;
     NpcControl* npc = dummy.Get();
     if (npc && !npc->isDead()) npc->ChangeState(npc->idleState.get());
 }
 
-void TrainingDummyBrain::CompleteTask() {
-    if (Computer()) {
-        if (AIControl* ai = computer.Get()) ai->CompleteTask();
-    }
-}
+void TrainingDummyBrain::CompleteTask() { Forward(&AIControl::CompleteTask); }
 
 void TrainingDummyBrain::ForceStopTask() {
     // Called as a hit reaction begins: the dummy that blocks after the first hit now guards.

@@ -56,6 +56,9 @@ public:
 
 private:
     bool Computer() const { return behaviour_ == DummyBehaviour::Computer; }
+    // In the Computer behaviour, hands the decision to the computer's brain: true when it did.
+    template <class... Params, class... Args>
+    bool Forward(void (AIControl::*decision)(Params...), Args... args);
     // The guard is up for this behaviour now.
     bool Guarding() const;
     void Guard(float seconds);

@@ -72,21 +72,15 @@ void TrainingPanel::OnAiRow() {
     Change(next);
 }
 
-void TrainingPanel::OnPlayerKi() {
-    TrainingSettings next = shown_;
-    next.playerInfiniteKi = !next.playerInfiniteKi;
-    Change(next);
-}
+void TrainingPanel::OnPlayerKi() { Toggle(&TrainingSettings::playerInfiniteKi); }
 
-void TrainingPanel::OnDummyKi() {
-    TrainingSettings next = shown_;
-    next.dummyInfiniteKi = !next.dummyInfiniteKi;
-    Change(next);
-}
+void TrainingPanel::OnDummyKi() { Toggle(&TrainingSettings::dummyInfiniteKi); }
 
-void TrainingPanel::OnBoxes() {
+void TrainingPanel::OnBoxes() { Toggle(&TrainingSettings::showBoxes); }
+
+void TrainingPanel::Toggle(bool TrainingSettings::*option) {
     TrainingSettings next = shown_;
-    next.showBoxes = !next.showBoxes;
+    next.*option = !(next.*option);
     Change(next);
 }
 

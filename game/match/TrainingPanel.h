@@ -42,6 +42,7 @@ public:
 
 private:
     void Change(const TrainingSettings& next);
+    void Toggle(bool TrainingSettings::*option);
     void Refresh();
     TrainingSettings shown_;
     bool paused_ = false;

@@ -128,7 +128,8 @@ bool TrainingRoom::Ready() {
     brain->Attach(*dummy);
     brain->SetBehaviour(settings_.dummy, settings_.aiRow);
     brain_ = brain;
-    if (engine::Transform* box = AFramework::AExtentionMethod::FindDeepChild(player->transform(), FighterAnimator::kAttackColliderName)) {
+    if (engine::Transform* box =
+            AFramework::AExtentionMethod::FindDeepChild(player->transform(), FighterAnimator::kAttackColliderName)) {
         strikeBox_ = box->gameObject().GetComponent<CheckAtkCollider>();
     }
     // The overlay's outlines are drawn in the world, under the battle's controller (at the origin).
@@ -137,9 +138,9 @@ bool TrainingRoom::Ready() {
     overlay->Track(*player, *dummy);
     layer->SetActive(settings_.showBoxes);
     overlay_ = overlay;
-    engine::Log::Infof("training: dummy {}, infinite KI {}/{}, hit boxes {}", TrainingSettings::BehaviourName(settings_.dummy),
-                       settings_.playerInfiniteKi ? "player" : "-", settings_.dummyInfiniteKi ? "dummy" : "-",
-                       settings_.showBoxes ? "shown" : "hidden");
+    engine::Log::Infof("training: dummy {}, infinite KI {}/{}, hit boxes {}",
+                       TrainingSettings::BehaviourName(settings_.dummy), settings_.playerInfiniteKi ? "player" : "-",
+                       settings_.dummyInfiniteKi ? "dummy" : "-", settings_.showBoxes ? "shown" : "hidden");
     return true;
 }
 
@@ -147,7 +148,8 @@ void TrainingRoom::Apply(const TrainingSettings& settings) {
     const bool behaviourChanged = settings.dummy != settings_.dummy || settings.aiRow != settings_.aiRow;
     settings_ = settings;
     settings_.Save();
-    if (TrainingDummyBrain* brain = brain_.Get(); brain && behaviourChanged) brain->SetBehaviour(settings_.dummy, settings_.aiRow);
+    if (TrainingDummyBrain* brain = brain_.Get(); brain && behaviourChanged)
+        brain->SetBehaviour(settings_.dummy, settings_.aiRow);
     if (HitBoxOverlay* layer = overlay_.Get()) layer->gameObject().SetActive(settings_.showBoxes);
     engine::Log::Infof("training: {}, infinite KI {}/{}, hit boxes {}", settings_.DummyCaption(),
                        settings_.playerInfiniteKi ? "player" : "-", settings_.dummyInfiniteKi ? "dummy" : "-",
@@ -218,7 +220,8 @@ void TrainingRoom::ShowMeter() {
     if (engine::Text* text = meterText.Get()) text->SetText(FrameMeter::Text(*reading));
     const std::vector<FrameMeter::Phase>& phases = frameMeter_.phases();
     for (size_t i = 0; i < meterCells.size(); ++i) {
-        if (engine::Image* cell = meterCells[i].Get()) cell->SetColor(i < phases.size() ? PhaseColor(phases[i]) : kEmptyColor);
+        if (engine::Image* cell = meterCells[i].Get())
+            cell->SetColor(i < phases.size() ? PhaseColor(phases[i]) : kEmptyColor);
     }
     engine::Log::Infof("training: frame meter: {}", FrameMeter::Text(*reading));
 }

@@ -25,14 +25,14 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr glm::vec2 kPanelSize{620.0f, 640.0f};     // canvas units
-constexpr glm::vec2 kOptionSize{520.0f, 52.0f};     // canvas units
-constexpr float kOptionPitch = 62.0f;               // canvas units
-constexpr int kOptionFont = 22;                     // canvas units
-constexpr glm::vec2 kListSize{1160.0f, 640.0f};     // canvas units
-constexpr float kRowHeight = 56.0f;                 // canvas units
+constexpr glm::vec2 kPanelSize{620.0f, 640.0f};  // canvas units
+constexpr glm::vec2 kOptionSize{520.0f, 52.0f};  // canvas units
+constexpr float kOptionPitch = 62.0f;            // canvas units
+constexpr int kOptionFont = 22;                  // canvas units
+constexpr glm::vec2 kListSize{1160.0f, 640.0f};  // canvas units
+constexpr float kRowHeight = 56.0f;              // canvas units
 constexpr int kVisibleRows = 7;
-constexpr int kCellFont = 20;                       // canvas units
+constexpr int kCellFont = 20;  // canvas units
 constexpr Color kRowFace = Color::FromBytes(40, 48, 80);
 constexpr Color kRowFaceAlt = Color::FromBytes(34, 40, 68);
 constexpr Color kMeterBack = Color::FromBytes(14, 16, 28, 200);
@@ -47,8 +47,8 @@ struct Column {
     float width;
 };
 constexpr Column kColumns[] = {
-    {"Name", "MOVE", -420.0f, 260.0f},  {"Input", "PRESS", -210.0f, 140.0f}, {"Damage", "DAMAGE", -80.0f, 110.0f},
-    {"Ki", "KI COST", 30.0f, 100.0f},   {"Beats", "GETS THROUGH", 300.0f, 420.0f},
+    {"Name", "MOVE", -420.0f, 260.0f}, {"Input", "PRESS", -210.0f, 140.0f},       {"Damage", "DAMAGE", -80.0f, 110.0f},
+    {"Ki", "KI COST", 30.0f, 100.0f},  {"Beats", "GETS THROUGH", 300.0f, 420.0f},
 };
 
 template <class Target, class Handler>
@@ -64,20 +64,9 @@ engine::RectTransform& RectOf(GameObject& object) { return static_cast<engine::R
 engine::Text& CaptionOf(engine::Button& button) { return *button.gameObject().GetComponentInChildren<engine::Text>(); }
 
 engine::Text& Option(GameObject& panel, const char* name, float y, std::function<void()> onClick) {
-    engine::Button& button = UiBuild::SizedButton(panel, name, " ", kOptionSize, {0.0f, y}, UiBuild::kButton, kOptionFont,
-                                                  std::move(onClick));
+    engine::Button& button = UiBuild::SizedButton(panel, name, " ", kOptionSize, {0.0f, y}, UiBuild::kButton,
+                                                  kOptionFont, std::move(onClick));
     return CaptionOf(button);
-}
-
-GameObject& Anchored(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
-                     glm::vec2 size) {
-    GameObject* child = parent.AddChild(std::make_unique<GameObject>(std::move(name)));
-    engine::RectTransform* rect = child->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *child;
 }
 
 }  // namespace
@@ -93,7 +82,8 @@ std::unique_ptr<GameObject> TrainingPrefabs::BuildPanel() {
     float y = 206.0f;
     panel->dummyCaption = &Option(content, "BtnDummy", y, Call(panel, &TrainingPanel::OnDummy));
     panel->aiRowCaption = &Option(content, "BtnAiRow", y -= kOptionPitch, Call(panel, &TrainingPanel::OnAiRow));
-    panel->playerKiCaption = &Option(content, "BtnPlayerKi", y -= kOptionPitch, Call(panel, &TrainingPanel::OnPlayerKi));
+    panel->playerKiCaption =
+        &Option(content, "BtnPlayerKi", y -= kOptionPitch, Call(panel, &TrainingPanel::OnPlayerKi));
     panel->dummyKiCaption = &Option(content, "BtnDummyKi", y -= kOptionPitch, Call(panel, &TrainingPanel::OnDummyKi));
     panel->boxesCaption = &Option(content, "BtnBoxes", y -= kOptionPitch, Call(panel, &TrainingPanel::OnBoxes));
     y -= kOptionPitch;
@@ -119,9 +109,8 @@ std::unique_ptr<GameObject> TrainingPrefabs::BuildMoveList() {
     const float listHeight = kRowHeight * kVisibleRows;
     const float listTop = 226.0f;
     for (const Column& column : kColumns) {
-        UiBuild::Label(content, std::string("Head") + column.name, column.heading, kCellFont - 2,
-                       {column.width, 30.0f}, {column.x, listTop + 18.0f}, UiBuild::kTextQuiet,
-                       engine::TextAnchor::MiddleLeft)
+        UiBuild::Label(content, std::string("Head") + column.name, column.heading, kCellFont - 2, {column.width, 30.0f},
+                       {column.x, listTop + 18.0f}, UiBuild::kTextQuiet, engine::TextAnchor::MiddleLeft)
             .SetFontStyle(engine::FontStyle::Bold);
     }
     const glm::vec2 listSize{kListSize.x - 40.0f, listHeight};
@@ -152,8 +141,9 @@ std::unique_ptr<GameObject> TrainingPrefabs::BuildMoveList() {
     view->visibleRows = kVisibleRows;
     for (int i = 0; i < kMoveListRows; ++i) {
         // Each row is a button so that the focus walks down the list and scrolls it.
-        GameObject& row = Anchored(list, "Row_" + std::to_string(i), {0.5f, 1.0f}, {0.5f, 1.0f},
-                                   {0.0f, -kRowHeight * static_cast<float>(i)}, {listSize.x, kRowHeight - 4.0f});
+        GameObject& row =
+            UiBuild::Anchored(list, "Row_" + std::to_string(i), {0.5f, 1.0f}, {0.5f, 1.0f},
+                              {0.0f, -kRowHeight * static_cast<float>(i)}, {listSize.x, kRowHeight - 4.0f});
         engine::Image& face = UiBuild::Fill(row, i % 2 == 0 ? kRowFace : kRowFaceAlt);
         row.AddComponent<engine::Button>()->SetTargetGraphic(&face);
         MoveListView::Row refs;
@@ -179,7 +169,8 @@ std::unique_ptr<GameObject> TrainingPrefabs::BuildMoveList() {
         }
         view->rows.push_back(refs);
     }
-    UiBuild::Label(content, "Hint", "Damage as the records have it; \"-\" gets through nothing: it can be guarded and countered.",
+    UiBuild::Label(content, "Hint",
+                   "Damage as the records have it; \"-\" gets through nothing: it can be guarded and countered.",
                    kCellFont - 4, {1100.0f, 28.0f}, {0.0f, -214.0f}, UiBuild::kTextQuiet);
     engine::Button& other = UiBuild::ButtonWithCaption(content, "BtnSwitch", "OPPONENT'S MOVES", {-140.0f, -268.0f},
                                                        UiBuild::kButton, Call(view, &MoveListView::OnSwitch));
@@ -193,9 +184,11 @@ void TrainingPrefabs::AddToHud(GameObject& canvas) {
     TrainingRoom* room = canvas.AddComponent<TrainingRoom>();
 
     // The panel's button beside the pause button, for touch and the mouse.
-    GameObject& button = Anchored(canvas, "BtnTraining", {0.5f, 1.0f}, {0.5f, 1.0f}, {114.0f, -76.0f}, {96.0f, 40.0f});
+    GameObject& button =
+        UiBuild::Anchored(canvas, "BtnTraining", {0.5f, 1.0f}, {0.5f, 1.0f}, {114.0f, -76.0f}, {96.0f, 40.0f});
     UiBuild::Fill(button, kFrameFace);
-    UiBuild::Label(button, "Caption", "T MENU", 18, {96.0f, 40.0f}, glm::vec2(0.0f)).SetFontStyle(engine::FontStyle::Bold);
+    UiBuild::Label(button, "Caption", "T MENU", 18, {96.0f, 40.0f}, glm::vec2(0.0f))
+        .SetFontStyle(engine::FontStyle::Bold);
     engine::Ref<TrainingRoom> target(room);
     button.AddComponent<engine::Button>()->onClick().AddListener([target] {
         if (target) target->OpenPanel();
@@ -207,9 +200,10 @@ void TrainingPrefabs::AddToHud(GameObject& canvas) {
     constexpr float kCell = 9.0f;  // canvas units
     constexpr float kGap = 2.0f;
     const float stripWidth = (kCell + kGap) * TrainingRoom::kStripCells;
-    GameObject& meter = Anchored(canvas, "FrameMeter", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -124.0f},
-                                 {stripWidth + 400.0f, 50.0f});
-    engine::Text& text = UiBuild::Label(meter, "Text", " ", 16, {stripWidth + 400.0f, 22.0f}, {0.0f, 12.0f}, kMeterText);
+    GameObject& meter = UiBuild::Anchored(canvas, "FrameMeter", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -124.0f},
+                                          {stripWidth + 400.0f, 50.0f});
+    engine::Text& text =
+        UiBuild::Label(meter, "Text", " ", 16, {stripWidth + 400.0f, 22.0f}, {0.0f, 12.0f}, kMeterText);
     text.SetOutline(Color::Black(), {1.5f, -1.5f});
     text.SetRaycastTarget(false);
     room->meterText = &text;
@@ -217,8 +211,8 @@ void TrainingPrefabs::AddToHud(GameObject& canvas) {
     UiBuild::Fill(strip, kMeterBack).SetRaycastTarget(false);
     for (int i = 0; i < TrainingRoom::kStripCells; ++i) {
         const float x = -stripWidth / 2.0f + (kCell + kGap) * (static_cast<float>(i) + 0.5f);
-        engine::Image& cell = UiBuild::Fill(UiBuild::Centered(strip, "F" + std::to_string(i), glm::vec2(kCell), {x, 0.0f}),
-                                            kMeterBack);
+        engine::Image& cell =
+            UiBuild::Fill(UiBuild::Centered(strip, "F" + std::to_string(i), glm::vec2(kCell), {x, 0.0f}), kMeterBack);
         cell.SetRaycastTarget(false);
         room->meterCells.emplace_back(&cell);
     }

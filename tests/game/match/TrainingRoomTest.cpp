@@ -66,8 +66,9 @@ struct Training {
         return seen;
     }
     void Settle() {
-        ASSERT_TRUE(game().RunUntil([&] { return dummy->stateID() == StateID::IdleStateID &&
-                                                 player->stateID() == StateID::IdleStateID; }, 300));
+        ASSERT_TRUE(game().RunUntil(
+            [&] { return dummy->stateID() == StateID::IdleStateID && player->stateID() == StateID::IdleStateID; },
+            300));
     }
     void Use(DummyBehaviour behaviour, int row = 0) {
         TrainingSettings s = room->settings();
@@ -262,7 +263,8 @@ TEST(TrainingRoom, StoredOptionsOutOfRangeFallBackToTheirDefaults) {
     for (const Case& c : cases) {
         engine::PlayerPrefs::SetInt(TrainingSettings::kDummyKey, c.dummy);
         engine::PlayerPrefs::SetInt(TrainingSettings::kAiRowKey, c.row);
-        for (const char* key : {TrainingSettings::kPlayerKiKey, TrainingSettings::kDummyKiKey, TrainingSettings::kBoxesKey}) {
+        for (const char* key :
+             {TrainingSettings::kPlayerKiKey, TrainingSettings::kDummyKiKey, TrainingSettings::kBoxesKey}) {
             engine::PlayerPrefs::SetInt(key, c.flag);
         }
         EXPECT_EQ(TrainingSettings::Load(), c.expected) << c.dummy << " " << c.row << " " << c.flag;

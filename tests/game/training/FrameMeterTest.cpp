@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,7 +109,8 @@ TEST(FrameMeter, FramesPastMatchesTheStatesOwnSums) {
     };
     // A timer that has run n steps has passed t when n steps sum to more than t; in float sums
     // thirty steps already pass a whole second.
-    for (const Case c : {Case{0.0f, 1}, Case{0.03f, 1}, Case{0.04f, 2}, Case{0.37f, 12}, Case{0.5f, 16}, Case{1.0f, 30}}) {
+    for (const Case c :
+         {Case{0.0f, 1}, Case{0.03f, 1}, Case{0.04f, 2}, Case{0.37f, 12}, Case{0.5f, 16}, Case{1.0f, 30}}) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(FrameMeter::FramesPast(c.seconds, step), c.frames);
         float t = 0.0f;
@@ -150,7 +151,8 @@ int AnimationFrame(double t, float step) {
 }
 
 CheckAtkCollider* StrikeBox(BaseCharacter& fighter) {
-    engine::Transform* box = AFramework::AExtentionMethod::FindDeepChild(fighter.transform(), FighterAnimator::kAttackColliderName);
+    engine::Transform* box =
+        AFramework::AExtentionMethod::FindDeepChild(fighter.transform(), FighterAnimator::kAttackColliderName);
     return box ? box->gameObject().GetComponent<CheckAtkCollider>() : nullptr;
 }
 

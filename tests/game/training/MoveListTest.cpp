@@ -45,7 +45,8 @@ TEST(MoveList, DamageKiCostAndWhatGetsThroughComeFromTheRecords) {
         EXPECT_TRUE(Hit(form, H::ATK_COMBO_1).canCounter);
         EXPECT_EQ(moves[0].beats, "-");
         EXPECT_NE(moves[6].beats.find("ATTACK 1"), std::string::npos);
-        EXPECT_EQ(MoveList::Line(moves[0]), "ATTACK 1   ATK   " + std::to_string(moves[0].damage) + " DMG   0 KI   beats: -");
+        EXPECT_EQ(MoveList::Line(moves[0]),
+                  "ATTACK 1   ATK   " + std::to_string(moves[0].damage) + " DMG   0 KI   beats: -");
     }
 }
 
@@ -58,8 +59,9 @@ TEST(MoveList, ABrokenHitBeatsTheGuardAndAnUncounterableOneTheStance) {
         bool canCounter;
         const char* beats;
     };
-    for (const Case c : {Case{HitType::Normal, true, "-"}, Case{HitType::Broken, true, "GUARD"},
-                         Case{HitType::Hard, false, "COUNTER STANCE"}, Case{HitType::Broken, false, "GUARD, COUNTER STANCE"}}) {
+    for (const Case c :
+         {Case{HitType::Normal, true, "-"}, Case{HitType::Broken, true, "GUARD"},
+          Case{HitType::Hard, false, "COUNTER STANCE"}, Case{HitType::Broken, false, "GUARD, COUNTER STANCE"}}) {
         for (HitData& hit : form.hitDataList) {
             if (hit.index == HitDataIndexName::ATK_COMBO_2) {
                 hit.hitType = c.type;
