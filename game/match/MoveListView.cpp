@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -24,7 +25,15 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 void MoveListView::Setup(const DialogParams*) {
     opponent_ = false;
+    overStoppedFight_ = engine::Time::timeScale() == 0.0f;
     Fill();
+}
+
+void MoveListView::Update() {
+    if (overStoppedFight_ && engine::Time::timeScale() != 0.0f && DialogManager::TopDialog() == this) {
+        overStoppedFight_ = false;
+        DialogManager::Hide(this);
+    }
 }
 
 void MoveListView::OnSwitch() {

@@ -40,6 +40,9 @@ public:
     // The other fighter's moves.
     void OnSwitch();
     void OnClose();
+    // Opened over a stopped fight, it closes when the fight runs again under it (the
+    // controller's start button resumes the pause screen beneath).
+    void Update() override;
 
     // Whose list is shown: false the player's, true the opponent's.
     bool showsOpponent() const { return opponent_; }
@@ -50,4 +53,5 @@ private:
     void Fill();
     bool opponent_ = false;
     int shown_ = 0;
+    bool overStoppedFight_ = false;
 };

@@ -298,6 +298,13 @@ TEST(TrainingRoom, ThePauseScreenOpensTheMoveListInEveryMode) {
         EXPECT_EQ(DialogManager::TopDialog(), nullptr);
         EXPECT_EQ(ViewManager::I()->currentView(), pause);
         EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "still paused under the list";
+        // The controller's start button resumes the fight under an open list: the list goes too.
+        pause->OnMoveList();
+        ASSERT_NE(dynamic_cast<MoveListView*>(DialogManager::TopDialog()), nullptr);
+        battle.game().Tap("PAUSE");
+        battle.game().Frames(2);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(DialogManager::TopDialog(), nullptr);
     }
 }
 
