@@ -4,11 +4,14 @@
 
 void FrameMeter::Feed(const Sample& sample) {
     if (sample.move != current_) {
+        // A touch that ended the move at once (a counter that struck back) came on the frame the
+        // move was left, while its box was still out.
+        if (current_ && sample.touched && firstActive_ != 0 && touchFrame_ == 0) Touch(sample, frame_);
         if (current_) Finish();
         current_ = sample.move;
         name_ = std::string(sample.name);
         frame_ = firstActive_ = lastActive_ = touchFrame_ = stunFrames_ = 0;
-        blocked_ = false;
+        blocked_ = countered_ = false;
     }
     if (!current_) return;
     ++frame_;
@@ -19,10 +22,13 @@ void FrameMeter::Feed(const Sample& sample) {
     }
     // Only once this move's box has been out: the box remembers its last touch until it comes
     // out again.
-    if (sample.touched && firstActive_ != 0 && touchFrame_ == 0) {
-        touchFrame_ = frame_;
-        blocked_ = sample.blocked;
-    }
+    if (sample.touched && firstActive_ != 0 && touchFrame_ == 0) Touch(sample, frame_);
+}
+
+void FrameMeter::Touch(const Sample& sample, int frame) {
+    touchFrame_ = frame;
+    blocked_ = sample.blocked;
+    countered_ = sample.countered;
 }
 
 void FrameMeter::Finish() {
@@ -37,6 +43,7 @@ void FrameMeter::Finish() {
         r.recovery = frame_ - lastActive_;
         r.touched = touchFrame_ != 0;
         r.blocked = blocked_;
+        r.countered = countered_;
         const int touch = r.touched ? touchFrame_ : firstActive_;
         // Each side lets go of what holds it on a frame: the player on the frame after the
         // move's last; the victim on the last of its stun frames, which count from the touch;
@@ -80,6 +87,6 @@ std::string FrameMeter::Text(const Reading& r) {
     std::string text = r.move + "  START-UP " + std::to_string(r.startup) + "  ACTIVE " + std::to_string(r.active) +
                        "  RECOVERY " + std::to_string(r.recovery) + "  ON HIT " + Signed(r.onHit) + "  ON BLOCK " +
                        Signed(r.onBlock);
-    if (r.touched) text += r.blocked ? "  (BLOCKED)" : "  (HIT)";
+    if (r.touched) text += r.countered ? "  (COUNTERED)" : r.blocked ? "  (BLOCKED)" : "  (HIT)";
     return text;
 }

@@ -23,6 +23,7 @@ public:
         bool strikeOut = false;      // its hit box is out this frame
         bool touched = false;        // the hit box has touched the opponent (this frame or before)
         bool blocked = false;        // ... and the opponent was guarding
+        bool countered = false;      // ... or in its counter stance, which answered it
         int stunFrames = 0;          // frames the hit box's hit record keeps its victim reeling
     };
 
@@ -38,6 +39,7 @@ public:
         int onBlock = 0;
         bool touched = false;
         bool blocked = false;
+        bool countered = false;
         bool operator==(const Reading&) const = default;
     };
 
@@ -65,6 +67,7 @@ public:
 
 private:
     void Finish();
+    void Touch(const Sample& sample, int frame);
 
     const void* current_ = nullptr;
     std::string name_;
@@ -73,6 +76,7 @@ private:
     int lastActive_ = 0;
     int touchFrame_ = 0;
     bool blocked_ = false;
+    bool countered_ = false;
     int stunFrames_ = 0;
     std::optional<Reading> last_;
     std::vector<Phase> phases_;

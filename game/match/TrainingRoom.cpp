@@ -80,6 +80,14 @@ std::string_view TrainingRoom::MoveName(const BaseCharacter& fighter) {
 FrameMeter::Sample TrainingRoom::SampleOf(const BaseCharacter& fighter, const CheckAtkCollider* strikeBox) {
     FrameMeter::Sample s;
     s.name = MoveName(fighter);
+    // The touch is read whatever the state: a strike the counter answers has already given way
+    // to the hit it took when the frame is sampled.
+    if (strikeBox && strikeBox->isChecked) {
+        s.touched = true;
+        const BaseCharacter* opponent = fighter._oppenent.Get();
+        s.blocked = opponent && opponent->stateID() == StateID::BlockStateID;
+        s.countered = opponent && opponent->stateID() == StateID::CounterStateID;
+    }
     if (s.name.empty()) return s;
     s.move = fighter.currentState;
     if (strikeBox && strikeBox->gameObject().activeInHierarchy()) {
@@ -87,11 +95,6 @@ FrameMeter::Sample TrainingRoom::SampleOf(const BaseCharacter& fighter, const Ch
         if (const HitData* hit = fighter.GetHitData(fighter.currentHitDataIndex)) {
             s.stunFrames = FrameMeter::FramesPast(hit->stunTime, engine::Time::fixedStep());
         }
-    }
-    if (strikeBox && strikeBox->isChecked) {
-        s.touched = true;
-        const BaseCharacter* opponent = fighter._oppenent.Get();
-        s.blocked = opponent && opponent->stateID() == StateID::BlockStateID;
     }
     return s;
 }

@@ -87,18 +87,33 @@ TEST(FrameMeter, AChainedMoveEndsTheOneBeforeAndAnOldTouchIsNotThisMovesTouch) {
     Feed(meter, "mmTA", &first);
     // The box remembers its last touch until it comes out again: the second move's start-up
     // frames still carry it and must not count as a touch.
-    for (int i = 0; i < 3; ++i) meter.Feed({&second, "NEXT", false, true, false, 10});
+    for (int i = 0; i < 3; ++i) meter.Feed({&second, "NEXT", false, true, false, false, 10});
     ASSERT_TRUE(meter.last().has_value());
     EXPECT_EQ(meter.last()->move, "STRIKE");
     EXPECT_EQ(meter.last()->total, 4);
     EXPECT_EQ(meter.readings(), 1);
-    meter.Feed({&second, "NEXT", true, false, false, 10});  // out again: the touch is forgotten
-    meter.Feed({nullptr, "", false, false, false, 0});
+    meter.Feed({&second, "NEXT", true, false, false, false, 10});  // out again: the touch is forgotten
+    meter.Feed({nullptr, "", false, false, false, false, 0});
     EXPECT_EQ(meter.last()->move, "NEXT");
     EXPECT_FALSE(meter.last()->touched);
     EXPECT_EQ(meter.last()->startup, 4);
     EXPECT_EQ(meter.readings(), 2);
     EXPECT_EQ(FrameMeter::Text(*meter.last()), "NEXT  START-UP 4  ACTIVE 1  RECOVERY 0  ON HIT +8  ON BLOCK -1");
+}
+
+// A counter that strikes back ends the strike on the frame it touches: the touch is still the
+// strike's.
+TEST(FrameMeter, AStrikeCounteredOnItsTouchKeepsTheTouch) {
+    const int strike = 0;
+    FrameMeter meter;
+    Feed(meter, "mmA", &strike);
+    meter.Feed({nullptr, "", false, true, false, true, 0});
+    ASSERT_TRUE(meter.last().has_value());
+    EXPECT_TRUE(meter.last()->touched);
+    EXPECT_TRUE(meter.last()->countered);
+    EXPECT_EQ(meter.last()->total, 3);
+    EXPECT_EQ(FrameMeter::Text(*meter.last()),
+              "STRIKE  START-UP 3  ACTIVE 1  RECOVERY 0  ON HIT +8  ON BLOCK -1  (COUNTERED)");
 }
 
 TEST(FrameMeter, FramesPastMatchesTheStatesOwnSums) {
