@@ -7,32 +7,19 @@
 # eyes to judge.
 # Usage: training_room.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: training_room.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: training_room.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 30 "$2" >&2
-    exit 1
-}
-
-if ! command -v xvfb-run >/dev/null; then
-    echo "SKIP: xvfb-run is missing (scripts/deps installs xvfb and xauth)" >&2
-    exit 77
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-mkdir -p "$work/data"
-printf '{"version": 1, "ints": {"STARTPLAY": 0}, "floats": {}, "strings": {}}\n' >"$work/data/prefs.json"
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/data" --seed 5 --quick-fight TRAINING,0,1,EASY \
-    --script "$source_dir/tests/e2e/training_room.script" --frames 400 \
+need_display
+write_prefs "$work/data/prefs.json"
+in_window "$binary" --data-dir "$work/data" --seed 5 --quick-fight TRAINING,0,1,EASY \
+    --script "$scripts/training_room.script" --frames 400 \
     --screenshot "184=$work/panel.png" --screenshot "262=$work/meter.png" --screenshot "300=$work/reset.png" \
     --screenshot "348=$work/moves.png" >"$work/run.out" 2>&1 || fail "the training run exited with $?" "$work/run.out"
 log="$work/data/auraduel.log"
-if grep -q '^\[error\]' "$log"; then fail "the training run logged errors" "$log"; fi
+fail_log="$log"
+fail_lines=30
+no_errors "$log" "the training run"
 
 grep -q "training: DUMMY: BLOCK ALL, infinite KI -/-, hit boxes shown" "$log" ||
     fail "the panel did not set the dummy to block all with the hit boxes shown" "$log"
@@ -50,8 +37,6 @@ grep -q "move list: Tavren Hale (YOU), 9 moves" "$log" || fail "the pause screen
 grep -q '"TRAINING_DUMMY": *1' "$work/data/prefs.json" || fail "the dummy's behaviour was not saved" "$work/data/prefs.json"
 grep -q '"TRAINING_BOXES": *1' "$work/data/prefs.json" || fail "the hit boxes were not saved" "$work/data/prefs.json"
 
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
 for shot in panel meter reset moves; do
     [ -s "$work/$shot.png" ] || fail "no screenshot of the training room's $shot" "$work/run.out"
     cp "$work/$shot.png" "$shots/training_$shot.png"
