@@ -14,14 +14,9 @@
 #include "game/match/InGameManager.h"
 #include "game/match/MoveList.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-}  // namespace
+using ViewParts::Write;
 
 void MoveListView::Setup(const DialogParams*) {
     opponent_ = false;
@@ -63,7 +58,7 @@ void MoveListView::Fill() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const bool used = i < moves.size();
-        if (engine::GameObject* root = row.root.Get()) root->SetActive(used);
+        ViewParts::Show(row.root, used);
         if (!used) continue;
         const MoveList::Move& move = moves[i];
         Write(row.name, move.name);

@@ -8,14 +8,9 @@
 #include "game/match/InGameManager.h"
 #include "game/match/TrainingRoom.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-}  // namespace
+using ViewParts::Write;
 
 void TrainingPanel::Setup(const DialogParams*) {
     shown_ = TrainingRoom::Current() ? TrainingRoom::Current()->settings() : TrainingSettings::Load();
