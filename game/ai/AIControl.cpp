@@ -162,8 +162,9 @@ void AIControl::Carry(const BrainIntent& intent, const FightSnapshot& fight) {
 
 void AIControl::IdleStateThinking() {
     NpcControl* npc = _parent.Get();
-    // In training the computer's fighter stands still whatever its row says.
-    if (!npc || npc->trainingMode) return;
+    // In training the computer's fighter stands still whatever its row says, unless the training
+    // room set it to fight.
+    if (!npc || (npc->trainingMode && !playsInTraining)) return;
     if (!CanThink()) return;
     if (isChangingState) {
         // Its own move waits for the reaction delay; a guard or a teleport may still answer.

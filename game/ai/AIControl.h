@@ -30,6 +30,8 @@ public:
     bool alertAtkStrong = false;     // the player has just started a strong attack
     bool alertCounter = false;       // the player has just started a counter
     bool alertDash = false;          // the player has just started a teleport strike
+    // The training room asked this dummy to fight as the computer would (still taking no damage).
+    bool playsInTraining = false;
 
     // Finds the fighter and the AI row the match rules chose.
     void InitData() override;
