@@ -53,9 +53,11 @@ struct Ladder {
 // target share against it: EASY rows well above three in four, MEDIUM about even, HARD under
 // three in ten, HELL under one in ten, rows in key order from gentle to hard (the story's later
 // chapters use the later keys), and the highest key, every chapter's boss, the hardest of all.
-// Weighed against an input script too (a button masher), a HARD or HELL row the script still
-// beats too often moves on toward the strong end until the computer wins most fights against it
-// on HARD and nearly all on HELL.
+// Weighed against an input script too (a button masher), a MEDIUM, HARD or HELL row the script
+// still beats too often is given a read of the opponent's habits (counter_tate: the chance to
+// answer a repeated move), the least that has the computer win about half the fights against it
+// on MEDIUM, most on HARD and nearly all on HELL; the reference, who repeats nothing, hardly
+// notices. Only where the full read is not enough does the row move on toward the strong end.
 class SimTuner {
 public:
     // The key of the reference bot's row in a candidate table.
@@ -104,6 +106,7 @@ public:
         ConfigAIRecord weak;       // the weak end of every field
         ConfigAIRecord strong;     // the strong end of every field
         std::vector<std::pair<int, double>> positions;  // each row's place between them, by key
+        std::vector<std::pair<int, int>> reads;         // each row's read of a habit, by key
     };
     static Result Tune(const ConfigAI& base, const Settings& settings, const Say& say = {});
 

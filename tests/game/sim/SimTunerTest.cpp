@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,71 @@ TEST(SimTuner, FindsTheStrongEndAndPlacesEachRowAtItsTarget) {
     EXPECT_FLOAT_EQ(read.records[2].action_delay, result.table.records[2].action_delay);
     const std::string text = SimTuner::GeneratorText(result, Table());
     EXPECT_NE(text.find("RELENTLESS = {"), std::string::npos);
-    EXPECT_NE(text.find("(4, \"HELL\", 1.00, {})"), std::string::npos) << text;
+    EXPECT_NE(text.find("(4, \"HELL\", 1.00, {\"counter_tate\": 100})"), std::string::npos) << "the boss reads every habit\n" << text;
+}
+
+// A masher in the model: it wins less the better the computer reads its habits, and nothing
+// else matters to it.
+double ModelScriptWins(const ConfigAIRecord& row) { return std::clamp(0.95 - row.counter_tate / 100.0, 0.0, 1.0); }
+
+content::SimReport ModelPlayWithScript(const content::SimOptions& options) {
+    if (!options.script) return ModelPlay(options);
+    content::SimReport report;
+    for (const ConfigAIRecord& r : options.aiTable->records) {
+        if (r.id != options.npcAiRow) continue;
+        const int wins = static_cast<int>(std::lround(ModelScriptWins(r) * options.fights));
+        for (int i = 0; i < options.fights; ++i) {
+            content::SimFightRecord f;
+            f.result.ok = true;
+            f.result.playerWon = i < wins;
+            report.fights.push_back(f);
+        }
+        report.ok = true;
+    }
+    return report;
+}
+
+TEST(SimTuner, AMasherIsMetByTheReadOfItsHabitsNotByAHarderRow) {
+    SimTuner::Settings plain;
+    plain.fights = 200;
+    plain.play = ModelPlay;
+    const SimTuner::Result withoutScript = SimTuner::Tune(Table(), plain);
+    ASSERT_TRUE(withoutScript.ok) << withoutScript.error;
+
+    SimTuner::Settings settings = plain;
+    settings.play = ModelPlayWithScript;
+    settings.script = std::make_shared<const std::vector<engine::InputScriptStep>>();
+    const SimTuner::Result result = SimTuner::Tune(Table(), settings);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.weak.counter_tate, 0);
+    EXPECT_EQ(result.strong.counter_tate, 0) << "the read is a row's own, not a place between the ends";
+    // The masher's most by difficulty: any on EASY, about half on MEDIUM, a third on HARD, one in
+    // twenty on HELL; the boss reads everything.
+    struct Case {
+        int key;
+        double scriptMost;  // below 0: no mark
+    };
+    for (const Case c : {Case{0, -1.0}, Case{1, 0.50}, Case{2, 0.35}, Case{3, 0.05}}) {
+        const ConfigAIRecord& row = result.table.records[static_cast<size_t>(c.key)];
+        if (c.scriptMost < 0.0) {
+            EXPECT_EQ(row.counter_tate, 0) << "row " << c.key << ": a beginner's mashing still wins on EASY";
+        } else {
+            EXPECT_LE(ModelScriptWins(row), c.scriptMost + 1e-9) << "row " << c.key;
+            EXPECT_GT(ModelScriptWins(row), c.scriptMost - 0.06) << "row " << c.key << ": the least read that meets the mark";
+        }
+        // The reference repeats nothing: its row is placed where it was without the masher.
+        EXPECT_FLOAT_EQ(row.action_delay, withoutScript.table.records[static_cast<size_t>(c.key)].action_delay) << "row " << c.key;
+    }
+    EXPECT_EQ(result.table.records.back().counter_tate, 100);
+    for (size_t i = 1; i < result.table.records.size(); ++i) {
+        EXPECT_GE(result.table.records[i].counter_tate, result.table.records[i - 1].counter_tate) << "row " << i << " reads less";
+    }
+    const std::string text = SimTuner::GeneratorText(result, Table());
+    const std::string hard = "(2, \"HARD\", ";
+    const size_t at = text.find(hard);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find("{\"counter_tate\": " + std::to_string(result.table.records[2].counter_tate) + "})", at), std::string::npos)
+        << text;
 }
 
 TEST(SimTuner, AFailedSeriesStopsTheTuning) {
