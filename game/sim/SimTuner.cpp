@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/match/story/StoryLevels.h"
+
 namespace content {
 namespace {
 
@@ -297,6 +299,114 @@ std::string SimTuner::Describe(const Ladder& ladder) {
         out << "EASY row " << ladder.easyRow << " loses to HELL row " << ladder.hellRow << ": "
             << Percent(ladder.easyLosesToHell) << "\n";
     }
+    return out.str();
+}
+
+StoryCurve SimTuner::MeasureStory(const ConfigAI& table, const std::vector<int>& players, const Settings& settings,
+                                   std::string& error) {
+    StoryCurve curve;
+    if (players.empty()) {
+        error = "no fighter to play the story with";
+        return curve;
+    }
+    const std::shared_ptr<const ConfigAI> withReference = WithReference(table);
+    const int perPlayer = std::max(1, settings.fights / static_cast<int>(players.size()));
+    curve.byChapter.assign(StoryLevels::kChapterCount, 0.0);
+    for (int level = 0; level < StoryLevels::kLevelCount; ++level) {
+        StoryLevelMeasure measure;
+        measure.level = level;
+        measure.opponent = StoryLevels::kOpponentSlots[static_cast<size_t>(level)];
+        measure.row = StoryLevels::kAiLevels[static_cast<size_t>(level)];
+        measure.boss = StoryLevels::IsBoss(level);
+        int fights = 0;
+        int wins = 0;
+        for (const int player : players) {
+            // The two fighters' pairs take turns: every other fight has the player on its side.
+            SimOptions options = Series(settings, kReferenceKey, measure.row, withReference);
+            options.spread = false;
+            options.fighters = player == measure.opponent ? std::vector<int>{player} : std::vector<int>{player, measure.opponent};
+            options.fights = player == measure.opponent ? perPlayer : 2 * perPlayer;
+            const SimReport report = settings.play(options);
+            if (!report.ok) {
+                error = report.error;
+                return curve;
+            }
+            for (const SimFightRecord& f : report.fights) {
+                if (f.setup.match.player != player || f.setup.match.npc != measure.opponent) continue;
+                ++fights;
+                wins += f.result.playerWon ? 1 : 0;
+            }
+        }
+        measure.referenceWins = fights ? static_cast<double>(wins) / fights : 0.0;
+        curve.byChapter[static_cast<size_t>(StoryLevels::Chapter(level))] += measure.referenceWins / StoryLevels::kLevelsPerChapter;
+        curve.levels.push_back(measure);
+    }
+    return curve;
+}
+
+std::vector<std::string> SimTuner::StoryMisses(const StoryCurve& curve, const StoryTargets& t) {
+    std::vector<std::string> misses;
+    auto name = [](const StoryLevelMeasure& m) {
+        return "level " + std::to_string(m.level + 1) + " (row " + std::to_string(m.row) + ", " + Percent(m.referenceWins) + ")";
+    };
+    // A level is set against what the player has just been through: the two levels before it.
+    for (size_t i = 1; i < curve.levels.size(); ++i) {
+        const StoryLevelMeasure& now = curve.levels[i];
+        const size_t from = i >= 2 ? i - 2 : 0;
+        double before = 0.0;
+        for (size_t k = from; k < i; ++k) before += curve.levels[k].referenceWins / static_cast<double>(i - from);
+        if (now.referenceWins < before - t.wallDrop) {
+            misses.push_back("a wall: " + name(now) + " after " + Percent(before) + " on the levels before it");
+        }
+    }
+    for (size_t c = 1; c < curve.byChapter.size(); ++c) {
+        if (curve.byChapter[c] > curve.byChapter[c - 1] + t.orderSlack) {
+            misses.push_back("chapter " + std::to_string(c + 1) + " (" + Percent(curve.byChapter[c]) + ") is easier than chapter " +
+                             std::to_string(c) + " (" + Percent(curve.byChapter[c - 1]) + ")");
+        }
+    }
+    for (size_t c = 0; c < curve.byChapter.size(); ++c) {
+        double sum = 0.0;
+        int count = 0;
+        const StoryLevelMeasure* boss = nullptr;
+        for (const StoryLevelMeasure& m : curve.levels) {
+            if (static_cast<size_t>(StoryLevels::Chapter(m.level)) != c) continue;
+            if (m.boss) {
+                boss = &m;
+            } else {
+                sum += m.referenceWins;
+                ++count;
+            }
+        }
+        if (boss && count > 0 && boss->referenceWins > sum / count + t.orderSlack) {
+            misses.push_back("the boss of chapter " + std::to_string(c + 1) + ", " + name(*boss) + ", is easier than its chapter (" +
+                             Percent(sum / count) + ")");
+        }
+    }
+    if (!curve.levels.empty()) {
+        const StoryLevelMeasure& last = curve.levels.back();
+        for (const StoryLevelMeasure& m : curve.levels) {
+            if (m.level != last.level && last.referenceWins > m.referenceWins + t.orderSlack) {
+                misses.push_back("the last boss, " + name(last) + ", is easier than " + name(m));
+            }
+        }
+    }
+    return misses;
+}
+
+std::string SimTuner::DescribeStory(const StoryCurve& curve) {
+    std::ostringstream out;
+    out << "reference bot's wins by story level:\n";
+    for (const StoryLevelMeasure& m : curve.levels) {
+        char line[96];
+        std::snprintf(line, sizeof line, "  level %2d  chapter %d  opponent %2d  row %d  %s%s\n", m.level + 1,
+                      StoryLevels::Chapter(m.level) + 1, m.opponent, m.row, Percent(m.referenceWins).c_str(),
+                      m.boss ? "  boss" : "");
+        out << line;
+    }
+    out << "reference bot's wins by chapter:";
+    for (size_t c = 0; c < curve.byChapter.size(); ++c) out << " " << (c + 1) << ": " << Percent(curve.byChapter[c]);
+    out << "\n";
     return out.str();
 }
 

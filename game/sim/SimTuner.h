@@ -45,6 +45,31 @@ struct Ladder {
     int hellRow = -1;
 };
 
+// One level of the story as measured: the opponent it sets, the AI row it uses and the reference
+// bot's win rate there.
+struct StoryLevelMeasure {
+    int level = 0;
+    int opponent = 0;  // roster slot
+    int row = 0;
+    bool boss = false;
+    double referenceWins = 0.0;
+};
+
+// The story's difficulty curve: every level, and each chapter's mean.
+struct StoryCurve {
+    std::vector<StoryLevelMeasure> levels;
+    std::vector<double> byChapter;
+};
+
+// What the story's curve should look like: no level much harder than the one before it (a wall),
+// chapters that grow harder, every chapter's boss above its chapter and the last boss the
+// hardest of all.
+struct StoryTargets {
+    // The most the reference's wins may fall from the two levels before a level (their mean) to it.
+    double wallDrop = 0.30;
+    double orderSlack = 0.05;  // the measurement's own noise
+};
+
 // Tunes the AI table toward the ladder. Each field of a row runs between a weak and a strong
 // value: first each field is tried at both ends of its range (the range the table spans,
 // widened a little) on a middling row, which tells which end makes the computer stronger (more
@@ -52,7 +77,7 @@ struct Ladder {
 // weak end of every field and the strong end by bisection until the reference bot wins about its
 // target share against it: EASY rows well above three in four, MEDIUM about even, HARD under
 // three in ten, HELL under one in ten, rows in key order from gentle to hard (the story's later
-// chapters use the later keys), and the highest key, every chapter's boss, the hardest of all.
+// chapters use the later keys), and the highest key, the last boss's, the hardest of all.
 // Weighed against an input script too (a button masher), a MEDIUM, HARD or HELL row the script
 // still beats too often is given a read of the opponent's habits (counter_tate: the chance to
 // answer a repeated move), the least that has the computer win about half the fights against it
@@ -91,6 +116,16 @@ public:
     static std::vector<std::string> Misses(const Ladder& ladder, const LadderTargets& targets = {});
     // The ladder as a table of text.
     static std::string Describe(const Ladder& ladder);
+
+    // The story's curve with this table: the reference bot plays each of `players` (roster slots,
+    // the fighters a new profile owns) against each level's opponent on the level's row, about
+    // settings.fights fights a level.
+    static StoryCurve MeasureStory(const ConfigAI& table, const std::vector<int>& players, const Settings& settings,
+                                   std::string& error);
+    // Every target the story's curve misses, in words; empty when all are met.
+    static std::vector<std::string> StoryMisses(const StoryCurve& curve, const StoryTargets& targets = {});
+    // The curve as a table of text.
+    static std::string DescribeStory(const StoryCurve& curve);
 
     // The rows' fields between two rows: 0 the first, 1 the second, rounded as the table is
     // written (distances and delays to hundredths, chances to whole percent).

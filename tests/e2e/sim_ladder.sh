@@ -11,7 +11,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 set +e
-"$binary" sim --ladder --fights 40 --seed 11 --jobs 4 >"$work/ladder.txt" 2>"$work/err"
+"$binary" sim --ladder --fights 100 --seed 11 --jobs 4 >"$work/ladder.txt" 2>"$work/err"
 status=$?
 set -e
 cat "$work/ladder.txt"

@@ -123,6 +123,49 @@ TEST(SimTuner, NamesEveryMissedTarget) {
     }
 }
 
+// A story that climbs: each chapter's levels a little harder than the last, the boss a step
+// above them, the last boss the hardest.
+content::StoryCurve Climbing() {
+    content::StoryCurve curve;
+    curve.byChapter.assign(4, 0.0);
+    for (int level = 0; level < 36; ++level) {
+        const int chapter = level / 9;
+        const bool boss = level % 9 == 8;
+        const double wins = boss ? 0.55 - 0.15 * chapter : 0.80 - 0.15 * chapter - 0.01 * (level % 9);
+        curve.levels.push_back({level, level % 37, level / 4, boss, wins});
+    }
+    for (const content::StoryLevelMeasure& m : curve.levels) curve.byChapter[static_cast<size_t>(m.level / 9)] += m.referenceWins / 9;
+    return curve;
+}
+
+TEST(SimTuner, NamesEveryWallOfTheStory) {
+    EXPECT_TRUE(SimTuner::StoryMisses(Climbing()).empty()) << SimTuner::StoryMisses(Climbing()).front();
+    struct Case {
+        const char* word;
+        int level;       // the level changed (0-based)
+        double wins;     // its reference wins
+        int chapter;     // or below 0: the chapter mean changed
+        double mean;
+    };
+    const Case cases[] = {
+        {"a wall: level 9 (row 2,   2.0%) after  73.5% on the levels before it", 8, 0.02, -1, 0.0},
+        {"a wall: level 2 (row 0,  40.0%) after  80.0%", 1, 0.40, -1, 0.0},
+        {"the boss of chapter 2", 17, 0.75, -1, 0.0},
+        {"the last boss, level 36", 35, 0.40, -1, 0.0},
+        {"chapter 3 ( 70.0%) is easier than chapter 2", -1, 0.0, 2, 0.70},
+    };
+    for (const Case& c : cases) {
+        content::StoryCurve curve = Climbing();
+        if (c.level >= 0) curve.levels[static_cast<size_t>(c.level)].referenceWins = c.wins;
+        if (c.chapter >= 0) curve.byChapter[static_cast<size_t>(c.chapter)] = c.mean;
+        const std::vector<std::string> misses = SimTuner::StoryMisses(curve);
+        const bool named = std::any_of(misses.begin(), misses.end(),
+                                       [&c](const std::string& miss) { return miss.find(c.word) != std::string::npos; });
+        EXPECT_TRUE(named) << c.word << " / " << (misses.empty() ? "nothing missed" : misses.front());
+    }
+    EXPECT_NE(SimTuner::DescribeStory(Climbing()).find("level 36  chapter 4"), std::string::npos) << SimTuner::DescribeStory(Climbing());
+}
+
 TEST(SimTuner, FindsTheStrongEndAndPlacesEachRowAtItsTarget) {
     SimTuner::Settings settings;
     settings.fights = 200;
