@@ -71,6 +71,7 @@ bool SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     skeleton_ = std::make_unique<Skeleton>(data_);
     skeleton_->SetColor(color_.vec4());
     state_ = std::make_unique<AnimationState>(data_);
+    asked_ = -1;
     for (Subscription& s : subscriptions_) s.stateId = state_->AddListener(s.listener);
     sprites_.clear();
     poseDirty_ = true;
@@ -112,14 +113,19 @@ void SkeletonAnimation::SetToSetupPose() {
 }
 
 bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
-    if (!HasData("play an animation") || !state_->SetAnimation(name, loop)) return false;
+    if (!HasData("play an animation")) return false;
+    const int asked = data_->FindAnimation(name);
+    if (asked < 0) return state_->SetAnimation(name, loop);  // reports the unknown name
+    // Set first: a listener hearing the start may ask for another animation at once.
+    asked_ = asked;
     poseDirty_ = true;
-    return true;
+    return state_->SetAnimation(skeleton_->skin().AnimationFor(asked), loop);
 }
 
 const std::string& SkeletonAnimation::animationName() const {
     static const std::string kNone;
-    return state_ ? state_->currentName() : kNone;
+    if (!data_ || asked_ < 0) return kNone;
+    return data_->animations()[static_cast<std::size_t>(asked_)].name();
 }
 
 SkeletonAnimation::ListenerId SkeletonAnimation::AddListener(AnimationListener listener) {

@@ -63,8 +63,11 @@ public:
     /// Plays the named animation on track 0 from its start (also when it is the current one);
     /// listeners hear its start before this returns. A non-looping animation holds its last
     /// frame. An unknown name logs one error (once per name) and leaves the track as it was.
+    /// The current skin may have its own version of the animation (a fighter's own idle, as
+    /// long as the shared one): that one is shown, and the listeners' notices name it.
     bool SetAnimation(std::string_view name, bool loop);
-    /// The current animation's name; empty before the first animation or without data.
+    /// The name of the animation last asked for (whichever version the skin shows); empty before
+    /// the first animation or without data.
     const std::string& animationName() const;
 
     /// Subscribes to start, completion and event notices (see AnimationState for their timing);
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<AnimationState> state_;
     std::vector<Subscription> subscriptions_;
     ListenerId nextListenerId_ = 1;
+    int asked_ = -1;  // the animation last asked for, by index
     Color color_ = Color::White();
     mutable bool poseDirty_ = true;   // the skin, slots or animation changed since the last pose
     mutable bool timeMoved_ = false;  // the track advanced since the last pose

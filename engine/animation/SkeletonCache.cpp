@@ -82,7 +82,8 @@ bool Read(CacheReader& in, Attachment& a) {
 }
 
 // The body: name; bones; slots; event names; skins with their attachments (slot, name id,
-// attachment); animations with their timelines, attachment switches and events. Every index is
+// attachment); animations with their timelines, attachment switches and events; the skins'
+// animation stand-ins (skin, asked, shown). Every index is
 // checked against what it points at when read back.
 void WriteBody(CacheWriter& out, const SkeletonData& data) {
     out.Text(data.name());
@@ -146,6 +147,16 @@ void WriteBody(CacheWriter& out, const SkeletonData& data) {
             out.I32(key.event);
         }
     }
+    std::uint32_t standIns = 0;
+    for (const Skin& skin : data.skins()) standIns += static_cast<std::uint32_t>(skin.animationStandIns().size());
+    out.U32(standIns);
+    for (std::size_t i = 0; i < data.skins().size(); ++i) {
+        for (const auto& [asked, shown] : data.skins()[i].animationStandIns()) {
+            out.I32(static_cast<std::int32_t>(i));
+            out.I32(asked);
+            out.I32(shown);
+        }
+    }
 }
 
 bool InRange(std::int32_t value, std::int32_t low, std::size_t end) {
@@ -162,7 +173,7 @@ public:
             return nullptr;
         }
         if (in_.left() != 0) {
-            why = "it has bytes after its last animation";
+            why = "it has bytes after its last animation stand-in";
             return nullptr;
         }
         return std::make_shared<const SkeletonData>(std::move(name_), std::move(bones_), std::move(slots_),
@@ -175,7 +186,25 @@ private:
         return false;
     }
 
-    bool ReadAll() { return in_.Text(name_) ? ReadBones() && ReadSlots() && ReadEvents() && ReadSkins() && ReadAnimations() : Fail("name"); }
+    bool ReadAll() {
+        return in_.Text(name_) ? ReadBones() && ReadSlots() && ReadEvents() && ReadSkins() && ReadAnimations() &&
+                                     ReadStandIns()
+                               : Fail("name");
+    }
+
+    bool ReadStandIns() {
+        std::uint32_t count = 0;
+        if (!in_.Count(count, 3 * 4)) return Fail("animation stand-ins");
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::int32_t skin = 0, asked = 0, shown = 0;
+            if (!in_.I32(skin) || !in_.I32(asked) || !in_.I32(shown) || !InRange(skin, 0, skins_.size()) ||
+                !InRange(asked, 0, animations_.size()) || !InRange(shown, 0, animations_.size())) {
+                return Fail("animation stand-in " + std::to_string(i + 1));
+            }
+            skins_[static_cast<std::size_t>(skin)].SetAnimationFor(asked, shown);
+        }
+        return true;
+    }
 
     bool ReadBones() {
         std::uint32_t count = 0;

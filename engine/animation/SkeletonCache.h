@@ -19,7 +19,7 @@ namespace engine {
 /// JSON file with a fault is never cached, so its error is reported on every load.
 class SkeletonCache {
 public:
-    static constexpr std::uint32_t kFormatVersion = 1;
+    static constexpr std::uint32_t kFormatVersion = 2;
     static constexpr const char* kMagic = "AURASKEL";
 
     /// What SkeletonLoader::LoadFile(path) gives, read from the cache when it holds it.

@@ -87,7 +87,7 @@ public:
 
     std::shared_ptr<const SkeletonData> Parse() {
         AsObject(root_, "");
-        CheckKeys(root_, "", {"skeleton", "bones", "slots", "events", "skins", "animations"});
+        CheckKeys(root_, "", {"skeleton", "bones", "slots", "events", "skins", "animations", "skinAnimations"});
         ParseHeader();
         ParseBones();
         ParseSlots();
@@ -95,6 +95,7 @@ public:
         ParseSkins();
         CheckSetupAttachments();
         ParseAnimations();
+        ParseSkinAnimations();
         return std::make_shared<const SkeletonData>(name_, std::move(bones_), std::move(slots_), std::move(skins_),
                                                     std::move(animations_), std::move(events_));
     }
@@ -299,6 +300,43 @@ private:
         if (it == root_.end()) return;
         const json& all = AsObject(*it, "animations");
         for (auto a = all.begin(); a != all.end(); ++a) animations_.push_back(ParseAnimation(a.key(), a.value()));
+    }
+
+    // "skinAnimations": {skin: {animation asked for: the skin's own}}. The stand-in must last
+    // exactly as long: what the game times by the animation stays the same for every skin.
+    void ParseSkinAnimations() {
+        const auto it = root_.find("skinAnimations");
+        if (it == root_.end()) return;
+        const json& all = AsObject(*it, "skinAnimations");
+        for (auto s = all.begin(); s != all.end(); ++s) {
+            const std::string skinPath = Member("skinAnimations", s.key());
+            const auto skin = std::find_if(skins_.begin(), skins_.end(), [&](const Skin& k) { return k.name() == s.key(); });
+            if (skin == skins_.end()) Fail(skinPath, "no skin '" + s.key() + "'");
+            for (auto a = AsObject(s.value(), skinPath).begin(); a != s.value().end(); ++a) {
+                const std::string path = Member(skinPath, a.key());
+                const int asked = FindAnimation(a.key());
+                if (asked < 0) Fail(path, "no animation '" + a.key() + "'");
+                const std::string shownName = AsString(a.value(), path);
+                const int shown = FindAnimation(shownName);
+                if (shown < 0) Fail(path, "no animation '" + shownName + "'");
+                const float want = animations_[static_cast<std::size_t>(asked)].duration();
+                const float got = animations_[static_cast<std::size_t>(shown)].duration();
+                if (got != want) {
+                    std::ostringstream msg;
+                    msg << "'" << shownName << "' lasts " << got << " s; standing in for '" << a.key() << "' it must last "
+                        << want << " s";
+                    Fail(path, msg.str());
+                }
+                skin->SetAnimationFor(asked, shown);
+            }
+        }
+    }
+
+    int FindAnimation(const std::string& name) const {
+        for (std::size_t i = 0; i < animations_.size(); ++i) {
+            if (animations_[i].name() == name) return static_cast<int>(i);
+        }
+        return -1;
     }
 
     Animation ParseAnimation(const std::string& name, const json& v) {

@@ -25,6 +25,23 @@ void Skin::Add(int slot, int nameId, Attachment attachment) {
     entries.push_back({nameId, std::move(attachment)});
 }
 
+int Skin::AnimationFor(int animation) const {
+    for (const auto& [asked, shown] : standIns_) {
+        if (asked == animation) return shown;
+    }
+    return animation;
+}
+
+void Skin::SetAnimationFor(int asked, int shown) {
+    for (auto& entry : standIns_) {
+        if (entry.first == asked) {
+            entry.second = shown;
+            return;
+        }
+    }
+    standIns_.emplace_back(asked, shown);
+}
+
 int Skin::size() const {
     int n = 0;
     for (const auto& entries : slots_) n += static_cast<int>(entries.size());

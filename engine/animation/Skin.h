@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Attachment.h"
@@ -32,6 +33,15 @@ public:
     /// Number of slots the skin was made for.
     int slotCount() const { return static_cast<int>(slots_.size()); }
 
+    /// The animation (index into the skeleton's animations) this skin plays when `animation` is
+    /// asked for: a fighter's own idle in place of the shared one. `animation` itself when the
+    /// skin has no stand-in for it.
+    int AnimationFor(int animation) const;
+    /// Files `shown` as the stand-in for `asked`, replacing an earlier one.
+    void SetAnimationFor(int asked, int shown);
+    /// Every (asked, shown) pair, in the order they were filed.
+    const std::vector<std::pair<int, int>>& animationStandIns() const { return standIns_; }
+
 private:
     struct Entry {
         int nameId;
@@ -39,6 +49,7 @@ private:
     };
     std::string name_;
     std::vector<std::vector<Entry>> slots_;
+    std::vector<std::pair<int, int>> standIns_;
 };
 
 }  // namespace engine

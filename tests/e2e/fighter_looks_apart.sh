@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The roster's looks: every pair of fighters is told apart, a pair too alike is refused by name,
-# body types change the drawn parts (never the bones), and dark parts get a lit edge.
+# body types change the drawn parts (never the bones), dark parts get a lit edge, and every
+# fighter's forms stand in its own idle.
 # Usage (as ctest runs it): fighter_looks_apart.sh <auraduel-binary> <repo-root>
 set -euo pipefail
 repo="${2:?usage: $0 <auraduel-binary> <repo-root>}"
@@ -58,5 +59,25 @@ if parts["pelvis"]["pelvis"]["outline"] != dark["outline"]:
     fail("light trousers lost their ink line")
 if skins.luminance(parts["chest"]["chest"]["outline"]) <= skins.luminance("141828"):
     fail("the rim light is not lighter than the part")
-print("fighter looks: {} fighters, every pair apart".format(len(looks)))
+# Idles: every form of a fighter shows the fighter's own idle, all five of the roster's own are
+# in use, and an idle nobody made is refused by name.
+import animations
+standing = generate.skin_animations()
+for _, asset, forms in roster:
+    want = fighters.idle_of(asset)
+    for form in forms:
+        got = standing.get(form, {}).get(animations.SHARED_IDLE, animations.SHARED_IDLE)
+        if got != want:
+            fail("{} shows {} where its fighter stands in {}".format(form, got, want))
+if set(animations.IDLES) - {fighters.idle_of(a) for _, a, _ in roster}:
+    fail("idles nobody stands in: {}".format(set(animations.IDLES) - {fighters.idle_of(a) for _, a, _ in roster}))
+asset = roster[0][1]
+fighters.DESIGNS[asset]["idle"] = "idle_sleepy"
+try:
+    generate.skin_animations()
+    fail("an unknown idle was accepted")
+except generate.RosterError as e:
+    if "idle_sleepy" not in str(e) or asset not in str(e):
+        fail("the refusal does not name the fighter and the idle: " + str(e))
+print("fighter looks: {} fighters, every pair apart, {} idles".format(len(looks), len(animations.IDLES)))
 PY

@@ -3,6 +3,7 @@
 //
 //   contact_sheet roster OUT.png          every fighter's base form in its idle
 //   contact_sheet poses SKIN OUT.png      one skin in twelve poses across its animations
+//   contact_sheet trio SKIN,SKIN,... OUT.png  each skin in its idle, a kick and a blast
 //   contact_sheet forms PAGE OUT.png      every form side by side, fighters PAGE*4 .. PAGE*4+3
 //   contact_sheet avatars OUT.png         every fighter's menu avatar, as the menus load it
 //   contact_sheet intros OUT.png          every fighter's intro picture
@@ -194,8 +195,8 @@ void BuildSheet(engine::World& world, const std::vector<Cell>& cells, int column
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: contact_sheet roster OUT.png | poses SKIN OUT.png | forms PAGE OUT.png | avatars OUT.png |"
-                 " intros OUT.png\n");
+                 "usage: contact_sheet roster OUT.png | poses SKIN OUT.png | trio SKIN,SKIN,... OUT.png |"
+                 " forms PAGE OUT.png | avatars OUT.png | intros OUT.png\n");
     return 2;
 }
 
@@ -236,6 +237,17 @@ int main(int argc, char** argv) {
             cells.push_back({skin, std::string(animation) + " @ " + std::to_string(seconds).substr(0, 4), animation, seconds});
         }
         columns = 6;
+    } else if (sheet == "trio" && argc == 4) {
+        std::stringstream skins(argv[2]);
+        for (std::string skin; std::getline(skins, skin, ',');) {
+            const auto row = std::find_if(roster.fighters.begin(), roster.fighters.end(),
+                                          [&](const Roster::Fighter& f) { return f.forms.front() == skin; });
+            const std::string name = row == roster.fighters.end() ? skin : row->name;
+            cells.push_back({skin, name, "idle_3_1", 0.3f});
+            cells.push_back({skin, name + ": kick", "Atk_Combo_3", 0.23f});
+            cells.push_back({skin, name + ": blast", "Normal_Skill_1", 0.17f});
+        }
+        columns = 6;
     } else if (sheet == "forms" && argc == 4) {
         const int page = std::atoi(argv[2]);
         const auto first = static_cast<std::size_t>(std::max(0, page) * kFormsPerPage);
@@ -247,6 +259,12 @@ int main(int argc, char** argv) {
         return Usage();
     }
     if (cells.empty()) return Usage();
+    for (const Cell& cell : cells) {
+        if (cell.picture.empty() && data->FindSkin(cell.skin) < 0) {
+            std::fprintf(stderr, "contact_sheet: the skeleton has no skin '%s'\n", cell.skin.c_str());
+            return 2;
+        }
+    }
 
     engine::PlatformOptions options;
     options.title = "Aura Duel contact sheet";

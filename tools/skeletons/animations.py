@@ -7,6 +7,8 @@ and a follow-through before settling; landings squash the root (which sits on th
 feet stay put).
 """
 
+import math
+
 from rig import ANKLE_HEIGHT as ANKLE, Pose
 from timeline import Anim
 
@@ -128,7 +130,7 @@ def aura(a, t0, t1, pulses=0, lo=0.45, hi=0.85, glow_start=0.0):
 # -- standing, moving ----------------------------------------------------------------------------
 
 def idle():
-    a = Anim("idle_3_1", 1.2, "standing and hovering (loops)", loop=True)
+    a = Anim(SHARED_IDLE, IDLE_LENGTH, "standing and hovering (loops); the steady idle", loop=True)
     a.key(0.0, stance(), "inout")
     a.key(0.6, stance(breathe=1.0), "inout")
     a.key(1.2, stance())
@@ -137,6 +139,150 @@ def idle():
     a.attach("eye_near", 0.97, "eye_near").attach("pupil_near", 0.97, "pupil_near")
     a.attach("eye_far", 0.97, "eye_far").attach("pupil_far", 0.97, "pupil_far")
     return a
+
+
+# -- the roster's own idles ---------------------------------------------------------------------
+#
+# Every idle lasts as long as the shared one and loops on the same bones, so a fighter's own idle
+# changes only how it stands: the states time nothing by the pose, and the loop's completions fall
+# on the same frames. Each is keyed from one pose function of the loop's phase (0 .. 1), sampled
+# evenly; the last key is the first one again, so the loop has no seam.
+
+SHARED_IDLE = "idle_3_1"  # the name the fighter code plays
+IDLE_LENGTH = 1.2
+IDLE_STEPS = 8
+
+# Idle name -> what it says about the fighter (the generated README lists them).
+IDLES = {
+    "idle_3_1": "steady: the fighting stance, fists up, an even breath",
+    "idle_calm": "calm: upright and loose, hands low, one slow deep breath",
+    "idle_cocky": "cocky: leaning back, chin up, lead hand dropped, bouncing on the toes",
+    "idle_brawler": "brawler: wide and low, hunched forward, fists out, swaying shoulder to shoulder",
+    "idle_guarded": "guarded: chin tucked behind a high tight guard, a quick small bob",
+    "idle_mystic": "mystic: floating off the ground, legs hanging, open palms drifting",
+}
+
+
+def _wave(phase, cycles=1.0):
+    """0 at the loop's start, 1 at the top of each cycle: a smooth breath."""
+    return 0.5 - 0.5 * math.cos(2.0 * math.pi * cycles * phase)
+
+
+def _sway(phase, cycles=1.0):
+    return math.sin(2.0 * math.pi * cycles * phase)
+
+
+def blink(a, at=0.9, back=0.97):
+    a.attach("eye_near", at, "closed").attach("pupil_near", at, None)
+    a.attach("eye_far", at, "closed").attach("pupil_far", at, None)
+    a.attach("eye_near", back, "eye_near").attach("pupil_near", back, "pupil_near")
+    a.attach("eye_far", back, "eye_far").attach("pupil_far", back, "pupil_far")
+
+
+def idle_loop(name, pose_at):
+    a = Anim(name, IDLE_LENGTH, "a fighter's own idle, " + IDLES[name].split(":")[0] + " (loops)", loop=True)
+    first = pose_at(0.0)
+    for i in range(IDLE_STEPS):
+        a.key(round(IDLE_LENGTH * i / IDLE_STEPS, 4), pose_at(i / IDLE_STEPS), "inout")
+    a.key(IDLE_LENGTH, first)
+    return a
+
+
+def calm_pose(phase):
+    b = _wave(phase)
+    p = body(Pose(), pelvis_y=-1.2 - 0.5 * b, pelvis=-2, torso=-1, chest=-1 - 2.0 * b, neck=1, head=2 + 1.5 * b)
+    p.set("chest", sx=1.0 + 0.03 * b, sy=1.0 + 0.02 * b)
+    p.leg("front", (6.5, ANKLE), 0)
+    p.leg("back", (-6.0, ANKLE), 0)
+    p.arm("front", (10.5, 36.0 - 0.6 * b), -1)
+    p.arm("back", (5.0, 37.5 - 0.6 * b), -1)
+    p.set("hair", r=-2 * b)
+    return p
+
+
+def cocky_pose(phase):
+    hop = _wave(phase, 2.0)
+    p = body(Pose(), pelvis_y=-2.6 + 1.4 * hop, pelvis=2, torso=2, chest=3, neck=2, head=12 - 2 * hop)
+    p.leg("front", (7.5, ANKLE), 0)
+    p.leg("back", (-7.0, ANKLE), 0)
+    p.arm("front", (12.5, 31.5 + 0.8 * hop), -1)
+    p.arm("back", (8.5, 46.5 + 0.6 * hop), -1)
+    p.set("hair", r=4 * hop)
+    return p
+
+
+def brawler_pose(phase):
+    s, b = _sway(phase), _wave(phase, 2.0)
+    p = body(Pose(), pelvis_x=0.9 * s, pelvis_y=-6.5 - 0.6 * b, pelvis=-8 + 1.5 * s, torso=-5, chest=-6 - 2.5 * s,
+             neck=-6, head=2 - 1.5 * s)
+    p.set("chest", sx=1.0 + 0.02 * b, sy=1.0 + 0.015 * b)
+    p.leg("front", (10.5, ANKLE), 0)
+    p.leg("back", (-10.0, ANKLE), 0)
+    p.arm("front", (16.5 + 0.8 * s, 39.5 - 0.6 * b), -1)
+    p.arm("back", (12.0 - 0.8 * s, 41.0 - 0.6 * b), -1)
+    p.set("hair", r=-2 * s)
+    return p
+
+
+def guarded_pose(phase):
+    bob = _wave(phase, 2.0)
+    p = body(Pose(), pelvis_y=-4.5 - 0.9 * bob, pelvis=-5, torso=-4, chest=-5 - bob, neck=-3, head=-4 + bob)
+    p.leg("front", (8.5, ANKLE), 0)
+    p.leg("back", (-8.0, ANKLE), 0)
+    p.arm("front", (11.0, 50.5 - 0.6 * bob), -1, hand_angle=95)
+    p.arm("back", (8.5, 49.0 - 0.6 * bob), -1, hand_angle=95)
+    p.set("hair", r=-bob)
+    return p
+
+
+def mystic_pose(phase):
+    f, s = _wave(phase), _sway(phase)
+    p = body(Pose(), pelvis_y=7.5 + 2.0 * f, pelvis=1, torso=1, chest=1 + 1.5 * f, neck=1, head=5 + f)
+    p.set("thigh_front", r=22 + 2 * s).set("shin_front", r=-40 - 3 * s).set("foot_front", r=-40)
+    p.set("thigh_back", r=-2 - 2 * s).set("shin_back", r=-22 + 3 * s).set("foot_back", r=-45)
+    above_ground(p)
+    p.arm("front", (16.0 + 0.6 * s, 40.0 + 2.5 * f), -1, hand_angle=-10)
+    p.arm("back", (-8.0 - 0.6 * s, 41.0 + 2.5 * f), -1, hand_angle=-30)
+    p.set("hair", r=6 * s)
+    return p
+
+
+def idle_calm():
+    a = idle_loop("idle_calm", calm_pose)
+    blink(a, 0.5, 0.57)
+    return a
+
+
+def idle_cocky():
+    a = idle_loop("idle_cocky", cocky_pose)
+    a.attach("mouth", 0.0, "grit")
+    blink(a, 1.0, 1.07)
+    return a
+
+
+def idle_brawler():
+    a = idle_loop("idle_brawler", brawler_pose)
+    face(a, 0.0, "fierce")
+    blink(a, 0.7, 0.77)
+    return a
+
+
+def idle_guarded():
+    a = idle_loop("idle_guarded", guarded_pose)
+    a.attach("brow_near", 0.0, "angry").attach("brow_far", 0.0, "angry")
+    blink(a)
+    return a
+
+
+def idle_mystic():
+    a = idle_loop("idle_mystic", mystic_pose)
+    a.attach("hand_front", 0.0, "open").attach("hand_back", 0.0, "open")
+    blink(a, 0.75, 0.85)
+    return a
+
+
+def own_idles():
+    return [idle_calm(), idle_cocky(), idle_brawler(), idle_guarded(), idle_mystic()]
 
 
 def move_forward():
@@ -700,4 +846,4 @@ def all_animations():
         atk_strong_1(), atk_strong_dash(), blast("Normal_Skill_0", "back", "energy blast from the rear hand"),
         blast("Normal_Skill_1", "front", "energy blast from the lead hand (the first blast)"), ultimate(),
         hit_normal_0(), hit_normal_1(), hit_die(), teleport(),
-    ]
+    ] + own_idles()

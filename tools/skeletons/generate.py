@@ -121,6 +121,21 @@ def fighter_skins(default):
     return out
 
 
+def skin_animations():
+    """Each form's skin -> the animations it plays in place of the shared ones: its fighter's idle."""
+    out = {}
+    for _, asset, form_names in roster():
+        idle = fighters.idle_of(asset)
+        if idle not in animations.IDLES:
+            raise RosterError("tools/skeletons/fighters.py: {}: unknown idle '{}' (known: {})".format(
+                asset, idle, ", ".join(animations.IDLES)))
+        if idle == animations.SHARED_IDLE:
+            continue
+        for name in form_names:
+            out[name] = {animations.SHARED_IDLE: idle}
+    return out
+
+
 def skeleton_json():
     bones = []
     for name, parent, x, y, length in rig.BONES:
@@ -151,6 +166,7 @@ def skeleton_json():
         "events": animations.EVENTS,
         "skins": {"default": default, **fighter_skins(default)},
         "animations": {a.name: a.build() for a in anims},
+        "skinAnimations": skin_animations(),
     }
 
 
@@ -208,7 +224,7 @@ def readme(anims):
         "",
         "## Animations",
         "",
-        "Times are seconds from the start of the animation. Only `idle_3_1` is played looping; every",
+        "Times are seconds from the start of the animation. Only the idle is played looping; every",
         "other animation plays once and holds its last frame. A `Hit` event switches the attack's hit",
         "box on until the next animation starts or this one completes, so the combat data's state",
         "timings must agree with this table: an attack state has to last past its `Hit`, and the hit",
@@ -222,6 +238,21 @@ def readme(anims):
         events = ", ".join("{} @ {}".format(n, _fmt(t)) for t, n in a.events) or "-"
         lines.append("| `{}` | {} | {} | {} | {} |".format(a.name, _fmt(a.duration), "yes" if a.loop else "no",
                                                           events, a.purpose))
+    lines += [
+        "",
+        "## Idles",
+        "",
+        "The fighter code always plays `" + animations.SHARED_IDLE + "`; a skin listed under `skinAnimations` shows its",
+        "fighter's own idle in its place (every form of a fighter alike). Each idle lasts as long as the",
+        "shared one, loops the same way and moves the same bones, so a fight plays out frame for frame",
+        "the same whichever idle a fighter has; the loader refuses a stand-in of another length.",
+        "",
+        "| Idle | Stance | Fighters |",
+        "|---|---|---|",
+    ]
+    for name, about in animations.IDLES.items():
+        who = [display for display, asset, _ in roster() if fighters.idle_of(asset) == name]
+        lines.append("| `{}` | {} | {} |".format(name, about.split(": ", 1)[1], ", ".join(who) or "-"))
     lines += [
         "",
         "## Skins",
@@ -239,15 +270,16 @@ def readme(anims):
         "differ in fewer than two of hair style, headgear, head shape, cape, tail, sleeves, build and the",
         "main colours (top, hair, skin): they would look alike as small portraits.",
         "",
-        "| Fighter | Skins (forms) | Build | Aura | Look |",
-        "|---|---|---|---|---|",
+        "| Fighter | Skins (forms) | Build | Idle | Aura | Look |",
+        "|---|---|---|---|---|---|",
     ]
     for index, (display, asset, form_names) in enumerate(roster()):
         base = fighters.base_look(asset, index)
         auras = [forms.form_look(base, asset, level)["aura"] for level in range(len(form_names))]
         aura_text = " / ".join(dict.fromkeys("`#" + a + "`" for a in auras))
-        lines.append("| {} | {} | {} | {} | {} |".format(display, ", ".join("`" + n + "`" for n in form_names),
-                                                          base["build"], aura_text, fighters.DESIGNS[asset]["about"]))
+        lines.append("| {} | {} | {} | {} | {} | {} |".format(
+            display, ", ".join("`" + n + "`" for n in form_names), base["build"],
+            animations.IDLES[fighters.idle_of(asset)].split(":")[0], aura_text, fighters.DESIGNS[asset]["about"]))
     lines += [
         "",
         "## Format",
@@ -260,7 +292,8 @@ def readme(anims):
         '  "events": ["Hit", ...],',
         '  "skins": {"default": {slot: {attachment name: attachment}}, "<skin>": {...}},',
         '  "animations": {name: {"duration", "mixIn", "bones": {bone: {"rotate"|"translate"|"scale": [keys]}},',
-        '                        "slots": {slot: {"color"|"attachment": [keys]}}, "events": [{"time", "name"}]}}',
+        '                        "slots": {slot: {"color"|"attachment": [keys]}}, "events": [{"time", "name"}]}},',
+        '  "skinAnimations": {"<skin>": {animation asked for: the skin\'s own, of the same duration}}',
         "}",
         "```",
         "",
@@ -281,6 +314,9 @@ def readme(anims):
         "  keys are offsets from the setup pose (rotation and translation added, scale multiplied);",
         "  before its first key a timeline leaves the setup pose alone.",
         "- `mixIn` is the cross-fade from the previous animation (default `defaultMix`).",
+        "- `skinAnimations`: while a skin is on, asking for an animation it lists plays the skin's own",
+        "  instead (the name asked for is still the current animation's name); it must last exactly",
+        "  as long as the animation it stands in for.",
         "",
     ]
     return "\n".join(lines)

@@ -1,7 +1,10 @@
 // The fighters' shared skeleton as shipped: it loads, carries every animation the fighter code
 // plays with its "Hit" at the moment of impact, and plays and draws sensibly frame by frame.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,9 +14,12 @@
 
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonDrawList.h"
 #include "engine/animation/SkeletonLoader.h"
 #include "engine/animation/TriangleBuffer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -24,7 +30,10 @@ const std::vector<std::string> kAnimations = {
     "Move_Up", "Move_Down", "Move_Forward", "Move_Back", "Jump_Up_1_1", "Jump_Down_1_1", "Atk_Combo_0",
     "Atk_Combo_1", "Atk_Combo_2", "Atk_Combo_3", "Atk_Combo_4", "Atk_Combo_5", "Atk_Combo_7", "Atk_Strong_1",
     "Atk_Strong_Dash", "Normal_Skill_0", "Normal_Skill_1", "Skill_Ultimate_1", "Hit_Normal_0", "Hit_Normal_1",
-    "Hit_die", "Teleport"};
+    "Hit_die", "Teleport", "idle_calm", "idle_cocky", "idle_brawler", "idle_guarded", "idle_mystic"};
+// The idle the fighter code plays, and the fighters' own idles that skins show in its place.
+constexpr const char* kSharedIdle = "idle_3_1";
+const std::vector<std::string> kOwnIdles = {"idle_calm", "idle_cocky", "idle_brawler", "idle_guarded", "idle_mystic"};
 const std::vector<std::string> kWithHit = {"Atk_Combo_0", "Atk_Combo_7", "Atk_Combo_2", "Atk_Combo_3",
                                            "Atk_Combo_1", "Atk_Combo_4", "Atk_Combo_5", "Atk_Strong_Dash",
                                            "Atk_Strong_1", "Counter_prepare"};
@@ -98,7 +107,7 @@ TEST_F(ContentSkeleton, EveryFrameOfEveryAnimationStaysOnTheGroundAndInsideTheFi
     for (const std::string& name : kAnimations) {
         SCOPED_TRACE(name);
         engine::AnimationState state(data_);
-        ASSERT_TRUE(state.SetAnimation(name, name == "idle_3_1"));
+        ASSERT_TRUE(state.SetAnimation(name, name.rfind("idle", 0) == 0));
         const auto& a = data_->animations()[static_cast<std::size_t>(state.currentIndex())];
         for (float t = 0.f; t <= a.duration() + kFrame; t += kFrame) {
             state.Apply(skeleton);
@@ -214,8 +223,10 @@ TEST_F(ContentSkeleton, EverySkinStandsOnTheGroundAtAFightersSize) {
         float seconds;
         bool lying;
         bool upright;  // standing at full height
+        bool own = false;  // the skin's own version of the animation (a mystic's idle floats)
     };
     const Pose poses[] = {{"idle_3_1", 0.f, false, true},
+                          {"idle_3_1", 0.6f, false, false, true},
                           {"Tranform_2_2", 0.f, false, false},   // landing from the intro's leap
                           {"Tranform_2_2", 9.f, false, true},    // the victory pose it holds
                           {"Tranform_1_1", 0.32f, false, false},  // curled up before the burst
@@ -230,7 +241,8 @@ TEST_F(ContentSkeleton, EverySkinStandsOnTheGroundAtAFightersSize) {
         for (const Pose& pose : poses) {
             SCOPED_TRACE(pose.animation);
             engine::AnimationState state(data_);  // no cross-fade from the previous pose
-            state.SetAnimation(pose.animation, false);
+            const int asked = data_->FindAnimation(pose.animation);
+            state.SetAnimation(pose.own ? skin.AnimationFor(asked) : asked, false);
             state.Update(pose.seconds);
             state.Apply(skeleton);
             list.Build(skeleton, {});
@@ -255,6 +267,80 @@ TEST_F(ContentSkeleton, EverySkinStandsOnTheGroundAtAFightersSize) {
                 EXPECT_GT(top, 58.f);
                 EXPECT_LT(top, 92.f);
             }
+        }
+    }
+}
+
+TEST_F(ContentSkeleton, EveryFightersIdleLastsAsLongAsTheSharedOneAndLoopsWithoutASeam) {
+    const int shared = data_->FindAnimation(kSharedIdle);
+    ASSERT_GE(shared, 0);
+    const engine::Animation& sharedIdle = data_->animations()[static_cast<std::size_t>(shared)];
+    std::set<int> shown;
+    for (const engine::Skin& skin : data_->skins()) {
+        SCOPED_TRACE(skin.name());
+        const int own = skin.AnimationFor(shared);
+        shown.insert(own);
+        const engine::Animation& idle = data_->animations()[static_cast<std::size_t>(own)];
+        EXPECT_EQ(idle.duration(), sharedIdle.duration());
+        EXPECT_EQ(idle.mixIn(), sharedIdle.mixIn());
+        EXPECT_TRUE(idle.events().empty()) << "an idle deals nothing";
+        for (const auto& [asked, standIn] : skin.animationStandIns()) {
+            EXPECT_EQ(asked, shared) << "a skin stands in only for the idle";
+        }
+    }
+    // The shared idle and the five of the fighters' own are all in use.
+    EXPECT_EQ(shown.size(), kOwnIdles.size() + 1);
+
+    // Played as the fighter code plays it (by the shared name, looping), each idle comes round
+    // with every pass of the shared one, and its pose at the end of a pass is its first pose.
+    engine::World world;
+    struct Watched {
+        engine::SkeletonAnimation* anim;
+        int completions = 0;
+    };
+    std::vector<std::unique_ptr<Watched>> fighters;
+    for (const std::string& idle : kOwnIdles) {
+        const auto skin = std::find_if(data_->skins().begin(), data_->skins().end(), [&](const engine::Skin& k) {
+            return k.AnimationFor(shared) == data_->FindAnimation(idle);
+        });
+        ASSERT_NE(skin, data_->skins().end()) << idle;
+        auto o = std::make_unique<engine::GameObject>(skin->name());
+        auto watched = std::make_unique<Watched>();
+        watched->anim = o->AddComponent<engine::SkeletonAnimation>(data_);
+        ASSERT_TRUE(watched->anim->SetSkin(skin->name()));
+        engine::AnimationListener l;
+        l.onComplete = [w = watched.get()](const engine::AnimationNotice&) { ++w->completions; };
+        watched->anim->AddListener(std::move(l));
+        ASSERT_TRUE(watched->anim->SetAnimation(kSharedIdle, true));
+        EXPECT_EQ(watched->anim->state()->currentName(), idle);
+        world.Adopt(std::move(o));
+        fighters.push_back(std::move(watched));
+    }
+    const int frames = static_cast<int>(std::lround(2.5f * sharedIdle.duration() / kFrame));
+    for (int i = 0; i < frames; ++i) world.Step();
+    for (const auto& w : fighters) {
+        SCOPED_TRACE(w->anim->skinName());
+        EXPECT_EQ(w->completions, 2);
+        EXPECT_EQ(w->anim->animationName(), kSharedIdle);
+    }
+
+    engine::Skeleton first(data_), last(data_);
+    for (const std::string& idle : kOwnIdles) {
+        SCOPED_TRACE(idle);
+        const engine::Animation& a = data_->animations()[static_cast<std::size_t>(data_->FindAnimation(idle))];
+        engine::AnimationState at0(data_), atEnd(data_);
+        at0.SetAnimation(idle, true);
+        atEnd.SetAnimation(idle, false);
+        atEnd.Update(a.duration());
+        at0.Apply(first);
+        atEnd.Apply(last);
+        for (std::size_t b = 0; b < data_->bones().size(); ++b) {
+            const engine::Affine2& p = first.boneWorld(static_cast<int>(b));
+            const engine::Affine2& q = last.boneWorld(static_cast<int>(b));
+            EXPECT_NEAR(p.tx, q.tx, 1e-3f) << data_->bones()[b].name;
+            EXPECT_NEAR(p.ty, q.ty, 1e-3f) << data_->bones()[b].name;
+            EXPECT_NEAR(p.a, q.a, 1e-4f) << data_->bones()[b].name;
+            EXPECT_NEAR(p.b, q.b, 1e-4f) << data_->bones()[b].name;
         }
     }
 }

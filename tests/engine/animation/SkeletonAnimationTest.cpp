@@ -2,6 +2,7 @@
 // telling its listeners what happens, and drawn in the world pass at the object's transform.
 #include "engine/animation/SkeletonAnimation.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -110,6 +111,28 @@ TEST_F(SkeletonAnimationTest, SkinChangeAndSetupPoseTakeEffectAtOnce) {
     Frames(1);
     EXPECT_EQ(anim->skeleton()->slotAttachment(Slot("hand"))->name, "fist");
     EXPECT_EQ(anim->skeleton()->slotAttachment(Slot("body")), redBody);
+}
+
+TEST_F(SkeletonAnimationTest, ASkinPlaysItsOwnVersionUnderTheNameAskedFor) {
+    // The red skin shows "sway" where "wave" is asked for: the same length, looping the same way.
+    ASSERT_TRUE(anim->SetSkin("red"));
+    ASSERT_TRUE(anim->SetAnimation("wave", true));
+    EXPECT_EQ(anim->animationName(), "wave");
+    EXPECT_EQ(anim->state()->currentName(), "sway");
+    Frames(9);  // 0.3 s into its pass: the arm (set up pointing up) turned by the stand-in's 45 degrees
+    const engine::Affine2& arm = anim->skeleton()->boneWorld(data->FindBone("arm"));
+    EXPECT_NEAR(arm.a, -std::sqrt(0.5f), 1e-3f);
+    Frames(21);
+    EXPECT_EQ(TakeNotes(), (std::vector<std::string>{"0: start sway", "15: complete sway 1", "30: complete sway 2"}));
+    EXPECT_EQ(anim->animationName(), "wave");
+
+    // An animation the skin has no stand-in for plays as it is; back on the default skin, so does "wave".
+    anim->SetAnimation("swing", false);
+    EXPECT_EQ(anim->state()->currentName(), "swing");
+    ASSERT_TRUE(anim->SetSkin("default"));
+    anim->SetAnimation("wave", true);
+    EXPECT_EQ(anim->state()->currentName(), "wave");
+    EXPECT_EQ(anim->animationName(), "wave");
 }
 
 TEST_F(SkeletonAnimationTest, UnknownNamesAndMissingDataAreReportedWithoutHarm) {

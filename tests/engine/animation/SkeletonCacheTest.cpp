@@ -73,6 +73,7 @@ void ExpectSameSkeleton(const SkeletonData& a, const SkeletonData& b) {
     for (std::size_t s = 0; s < a.skins().size(); ++s) {
         SCOPED_TRACE("skin " + a.skins()[s].name());
         EXPECT_EQ(a.skins()[s].name(), b.skins()[s].name());
+        EXPECT_EQ(a.skins()[s].animationStandIns(), b.skins()[s].animationStandIns());
         const std::vector<Filed> xs = Attachments(a.skins()[s]);
         const std::vector<Filed> ys = Attachments(b.skins()[s]);
         ASSERT_EQ(xs.size(), ys.size());

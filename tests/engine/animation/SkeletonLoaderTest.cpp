@@ -25,6 +25,11 @@ TEST(SkeletonLoader, ReadsTheTestSkeleton) {
     EXPECT_FLOAT_EQ(swing.duration(), 1.f);
     ASSERT_EQ(swing.events().size(), 3u);
     EXPECT_EQ(data->eventNames()[static_cast<std::size_t>(swing.events()[1].event)], "Hit");
+    // The red skin plays its own "sway" where "wave" is asked for; the default skin has no stand-ins.
+    const engine::Skin& red = data->skins()[static_cast<std::size_t>(data->FindSkin("red"))];
+    EXPECT_EQ(red.AnimationFor(data->FindAnimation("wave")), data->FindAnimation("sway"));
+    EXPECT_EQ(red.AnimationFor(data->FindAnimation("swing")), data->FindAnimation("swing"));
+    EXPECT_TRUE(data->defaultSkin().animationStandIns().empty());
 }
 
 TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
@@ -73,6 +78,14 @@ TEST(SkeletonLoader, ErrorsNameTheFileTheKeyAndTheFault) {
          "test.json: skins.red.body.box.radius: must lie between 0 and half the smaller side"},
         {"none with a shape's keys", [](json& j) { j["skins"]["red"]["hand"]["fist"] = json::parse(R"({"type": "none", "fill": "ffffff"})"); },
          "test.json: skins.red.hand.fist.fill: unknown field"},
+        {"stand-in for an unknown skin", [](json& j) { j["skinAnimations"]["blue"] = j["skinAnimations"]["red"]; },
+         "test.json: skinAnimations.blue: no skin 'blue'"},
+        {"stand-in for an unknown animation", [](json& j) { j["skinAnimations"]["red"]["jump"] = "sway"; },
+         "test.json: skinAnimations.red.jump: no animation 'jump'"},
+        {"unknown stand-in", [](json& j) { j["skinAnimations"]["red"]["wave"] = "shimmy"; },
+         "test.json: skinAnimations.red.wave: no animation 'shimmy'"},
+        {"stand-in of another length", [](json& j) { j["skinAnimations"]["red"]["wave"] = "swing"; },
+         "test.json: skinAnimations.red.wave: 'swing' lasts 1 s; standing in for 'wave' it must last 0.5 s"},
         {"wrong format", [](json& j) { j["skeleton"]["format"] = 2; },
          "test.json: skeleton.format: unsupported format version (this game reads 1)"},
     };

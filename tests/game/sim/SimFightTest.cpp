@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "game/content/fighters/FighterPrefabs.h"
 #include "game/content/GameContent.h"
 #include "engine/core/GameObject.h"
 #include "game/match/GameManager.h"
@@ -124,6 +131,83 @@ TEST(SimFight, APersonsRecordedFightHasNoPauseButtonAndABotsFightKeepsIt) {
         EXPECT_TRUE(fight.Finish().ok);
         engine::Services::ResetToDefaults();
     }
+}
+
+// A fight played frame by frame, noting which animation every skeleton in it shows.
+struct WatchedFight {
+    content::SimFightResult result;
+    std::set<std::string> shown;
+};
+
+WatchedFight PlayWatched(const content::SimFightSetup& setup,
+                         const std::shared_ptr<const engine::SkeletonData>& skeleton = nullptr) {
+    testing_support::TestGame game(setup.seed);
+    content::InstallGame(game.world());
+    if (skeleton) {
+        engine::Resources::Register<engine::SkeletonData>(content::FighterPrefabs::kSkeletonPath,
+                                                          std::const_pointer_cast<engine::SkeletonData>(skeleton));
+    }
+    WatchedFight out;
+    {
+        content::SimFight fight(game.world(), setup);
+        while (fight.Step()) {
+            game.world().ForEachObject([&](engine::GameObject& o) {
+                if (const auto* anim = o.GetComponent<engine::SkeletonAnimation>(); anim && anim->state()) {
+                    out.shown.insert(anim->state()->currentName());
+                }
+                return false;
+            });
+        }
+        out.result = fight.Finish();
+    }
+    engine::Services::ResetToDefaults();
+    return out;
+}
+
+// The shipped skeleton with every skin's own animations left out: every fighter on the shared idle.
+std::shared_ptr<const engine::SkeletonData> WithoutOwnIdles(const engine::SkeletonData& data) {
+    std::vector<engine::Skin> skins;
+    for (const engine::Skin& skin : data.skins()) {
+        engine::Skin& plain = skins.emplace_back(skin.name(), skin.slotCount());
+        skin.ForEach([&](int slot, int nameId, const engine::Attachment& a) { plain.Add(slot, nameId, a); });
+    }
+    return std::make_shared<const engine::SkeletonData>(data.name(), data.bones(), data.slots(), std::move(skins),
+                                                        data.animations(), data.eventNames());
+}
+
+TEST(SimFight, TheFightersOwnIdlesChangeNothingInTheFight) {
+    std::shared_ptr<const engine::SkeletonData> shipped;
+    {
+        testing_support::TestGame game;  // reads the shipped content
+        shipped = engine::SkeletonAnimation::LoadData(content::FighterPrefabs::kSkeletonPath);
+    }
+    ASSERT_NE(shipped, nullptr);
+    // A brawler against a floating mystic, with the fight's full range of moves.
+    content::SimFightSetup setup;
+    setup.match.player = 2;
+    setup.match.npc = 3;
+    setup.match.difficulty = GameDifficult::HARD;
+    setup.playerAiRow = 7;
+    setup.seed = 11;
+    const WatchedFight own = PlayWatched(setup);
+    const WatchedFight shared = PlayWatched(setup, WithoutOwnIdles(*shipped));
+    engine::Resources::Register<engine::SkeletonData>(content::FighterPrefabs::kSkeletonPath,
+                                                      std::const_pointer_cast<engine::SkeletonData>(shipped));
+    ASSERT_TRUE(own.result.ok) << own.result.error;
+    ASSERT_TRUE(shared.result.ok) << shared.result.error;
+
+    // Each fighter stood in its own idle, and with the stand-ins left out only in the shared one.
+    EXPECT_TRUE(own.shown.contains("idle_brawler"));
+    EXPECT_TRUE(own.shown.contains("idle_mystic"));
+    EXPECT_FALSE(own.shown.contains("idle_3_1"));
+    EXPECT_TRUE(shared.shown.contains("idle_3_1"));
+    EXPECT_FALSE(shared.shown.contains("idle_brawler"));
+
+    EXPECT_EQ(own.result.stateHash, shared.result.stateHash);
+    EXPECT_EQ(own.result.frames, shared.result.frames);
+    EXPECT_EQ(own.result.input, shared.result.input);
+    EXPECT_EQ(own.result.playerHP, shared.result.playerHP);
+    EXPECT_EQ(own.result.npcHP, shared.result.npcHP);
 }
 
 TEST(SimFight, AnUnknownBotRowIsReported) {

@@ -13,7 +13,7 @@ namespace animtest {
 
 // A small skeleton exercising every feature the runtime has: a bone chain, two skins, shapes of
 // each kind, a one-second "swing" with events at its start, middle and end, a slot-keyed "wave",
-// and "blend" with a long mix-in.
+// "blend" with a long mix-in, and "sway", which the red skin plays in place of "wave".
 inline nlohmann::json TestSkeletonJson() {
     return nlohmann::json::parse(R"({
   "skeleton": {"format": 1, "name": "test"},
@@ -60,8 +60,13 @@ inline nlohmann::json TestSkeletonJson() {
       "mixIn": 0.5,
       "bones": {"arm": {"rotate": [{"time": 0, "angle": -90}],
                         "scale": [{"time": 0, "x": 2, "y": 2}]}}
+    },
+    "sway": {
+      "duration": 0.5,
+      "bones": {"arm": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.3, "angle": 45}, {"time": 0.5, "angle": 0}]}}
     }
-  }
+  },
+  "skinAnimations": {"red": {"wave": "sway"}}
 })");
 }
 
