@@ -42,7 +42,8 @@ double ModelWins(const ConfigAIRecord& row) {
     return std::clamp(0.2 + row.action_delay - row.melee_rate / 200.0, 0.0, 1.0);
 }
 
-content::SimReport ModelPlay(const content::SimOptions& options) {
+// The series against the computer's row, the player winning the share the model gives.
+content::SimReport ModelSeries(const content::SimOptions& options, double (*model)(const ConfigAIRecord&)) {
     content::SimReport report;
     const ConfigAIRecord* npc = nullptr;
     for (const ConfigAIRecord& r : options.aiTable->records) {
@@ -52,7 +53,7 @@ content::SimReport ModelPlay(const content::SimOptions& options) {
         report.error = "no row " + std::to_string(options.npcAiRow);
         return report;
     }
-    const int wins = static_cast<int>(std::lround(ModelWins(*npc) * options.fights));
+    const int wins = static_cast<int>(std::lround(model(*npc) * options.fights));
     for (int i = 0; i < options.fights; ++i) {
         content::SimFightRecord f;
         f.result.ok = true;
@@ -62,6 +63,8 @@ content::SimReport ModelPlay(const content::SimOptions& options) {
     report.ok = true;
     return report;
 }
+
+content::SimReport ModelPlay(const content::SimOptions& options) { return ModelSeries(options, ModelWins); }
 
 TEST(SimTuner, BlendsRowsAndRoundsAsTheTableIsWritten) {
     const ConfigAIRecord weak = Row(0, 0, 0.1f, 5);
@@ -208,20 +211,7 @@ TEST(SimTuner, FindsTheStrongEndAndPlacesEachRowAtItsTarget) {
 double ModelScriptWins(const ConfigAIRecord& row) { return std::clamp(0.95 - row.counter_tate / 100.0, 0.0, 1.0); }
 
 content::SimReport ModelPlayWithScript(const content::SimOptions& options) {
-    if (!options.script) return ModelPlay(options);
-    content::SimReport report;
-    for (const ConfigAIRecord& r : options.aiTable->records) {
-        if (r.id != options.npcAiRow) continue;
-        const int wins = static_cast<int>(std::lround(ModelScriptWins(r) * options.fights));
-        for (int i = 0; i < options.fights; ++i) {
-            content::SimFightRecord f;
-            f.result.ok = true;
-            f.result.playerWon = i < wins;
-            report.fights.push_back(f);
-        }
-        report.ok = true;
-    }
-    return report;
+    return options.script ? ModelSeries(options, ModelScriptWins) : ModelPlay(options);
 }
 
 TEST(SimTuner, AMasherIsMetByTheReadOfItsHabitsNotByAHarderRow) {
