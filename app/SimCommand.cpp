@@ -88,6 +88,8 @@ CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
         ->check(CLI::NonNegativeNumber);
     sim->add_option("--record", options.recordFile, "Save the fight as a replay file (with --fights 1)");
     sim->add_flag("--json", options.json, "Print the fights and the summary as JSON");
+    sim->add_flag("--worker-times", options.workerTimes,
+                  "Tell on stderr each process's fights, processor and wall seconds (its boot included)");
     sim->add_option("--content-dir", options.contentDir, "Folder of the game's authored data")->check(CLI::ExistingDirectory);
     sim->add_flag("--spread", options.spread, "Spread the fights over the whole roster's pairs");
     sim->add_option("--script", options.scriptFile,
@@ -181,6 +183,13 @@ int RunSimCommand(const SimCommandOptions& options) {
         if (done == total) std::fprintf(stderr, "\n");
     });
     RemoveThrowawayRun(dataDir, 0);
+    if (options.workerTimes) {
+        for (size_t w = 0; w < report.workers.size(); ++w) {
+            const content::SimWorkerTimes& t = report.workers[w];
+            std::fprintf(stderr, "auraduel sim: worker %zu: %d fights, %.3f s processor, %.3f s wall (first fight done at %.3f s)\n",
+                         w, t.fights, t.cpuSeconds, t.wallSeconds, t.bootSeconds);
+        }
+    }
     if (!report.ok) {
         std::fprintf(stderr, "auraduel sim: %s\n", report.error.c_str());
         return 1;

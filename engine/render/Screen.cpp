@@ -7,4 +7,9 @@ void Screen::SetSize(int width, int height) {
     height_ = height > 0 ? height : 1;
 }
 
+void Screen::SetOutputSize(int width, int height) {
+    outputWidth_ = width > 0 ? width : 1;
+    outputHeight_ = height > 0 ? height : 1;
+}
+
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/content/battle/BattleContent.h"
 #include "game/content/boot/BootScenes.h"
@@ -75,6 +77,32 @@ void RegisterScriptCommands(engine::ScriptedInputSource& script) {
         if (waited + 1 < limit) return State::NotYet;
         error = "await: " + why + " after " + std::to_string(limit) + " frames";
         return State::Failed;
+    });
+    // "pointer down|move|up X Y": the mouse pressed, moved or let go at that canvas point
+    // (1280x720, origin at the bottom-left), one step at a time so a drag spans frames.
+    script.SetCommandHandler("pointer", [](const std::vector<std::string>& args, std::string& error) {
+        float xy[2] = {0.0f, 0.0f};
+        bool numbers = args.size() == 3;
+        for (size_t i = 1; numbers && i < 3; ++i) {
+            const char* end = args[i].data() + args[i].size();
+            const auto [stop, problem] = std::from_chars(args[i].data(), end, xy[i - 1]);
+            numbers = problem == std::errc() && stop == end && xy[i - 1] >= 0.0f &&
+                      xy[i - 1] <= (i == 1 ? engine::Canvas::kReferenceWidth : engine::Canvas::kReferenceHeight);
+        }
+        if (!numbers || (args[0] != "down" && args[0] != "move" && args[0] != "up")) {
+            error = "pointer takes down, move or up and a canvas point X Y inside 1280x720";
+            return false;
+        }
+        const glm::vec2 at = engine::Canvas::CanvasToScreen({xy[0], xy[1]});
+        constexpr int kMouse = engine::PointerEventData::kMouse;
+        if (args[0] == "down") {
+            engine::EventSystem::PointerDown(kMouse, at);
+        } else if (args[0] == "move") {
+            engine::EventSystem::PointerMove(kMouse, at);
+        } else {
+            engine::EventSystem::PointerUp(kMouse, at);
+        }
+        return true;
     });
     // "quit": ends the run here, saving as on quit.
     script.SetCommandHandler("quit", [](const std::vector<std::string>& args, std::string& error) {

@@ -2,13 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "game/match/OnScreenControlsPiece.h"
+
+void OnScreenControls::Apply(const std::vector<OnScreenControlsLayout::Control>& layout) {
+    std::vector<OnScreenControlsPiece*> pieces;
+    gameObject().GetComponentsInChildren<OnScreenControlsPiece>(pieces);
+    for (OnScreenControlsPiece* piece : pieces) {
+        const auto it = std::find_if(layout.begin(), layout.end(),
+                                     [piece](const OnScreenControlsLayout::Control& c) { return c.id == piece->id; });
+        if (it != layout.end()) piece->Place(*it);
+    }
+}
 
 void OnScreenControls::OnEnable() {
+    OnScreenControlsLayout::Loaded layout = OnScreenControlsLayout::Load(OnScreenControlsLayout::CurrentDeviceKey());
+    savedLayout_ = layout.fromFile;
+    Apply(layout.controls);
     const int stored = engine::PlayerPrefs::GetInt(kSettingKey, Auto);
     setting_ = (stored == AlwaysOn || stored == AlwaysOff) ? static_cast<Setting>(stored) : Auto;
     shown_ = setting_ != AlwaysOff;

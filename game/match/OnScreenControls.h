@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/match/OnScreenControlsLayout.h"
 
 namespace engine {
 class CanvasGroup;
@@ -12,6 +15,8 @@ class CanvasGroup;
 // pressed for a few seconds (a desktop player who clicked once is not left with buttons over the
 // fight). Hidden controls still take a touch, which brings them back. The preference kSettingKey
 // overrides that: 1 keeps them on, 2 keeps them off (taps then fall through to the tap area).
+// Where each control sits, its size and opacity come from the player's touch layout for this
+// device (OnScreenControlsLayout), read each time the controls are enabled.
 class OnScreenControls : public engine::Component {
 public:
     static constexpr const char* kSettingKey = "ONSCREEN_CONTROLS";
@@ -27,6 +32,11 @@ public:
     // Whether the controls are heading for shown.
     bool shown() const { return shown_; }
 
+    // Places every control (an OnScreenControlsPiece below this object) as the layout says.
+    void Apply(const std::vector<OnScreenControlsLayout::Control>& layout);
+    // Whether the player's saved layout is in force (else the defaults are).
+    bool savedLayout() const { return savedLayout_; }
+
     void OnEnable() override;
     void Update() override;
 
@@ -35,4 +45,5 @@ private:
 
     Setting setting_ = Auto;
     bool shown_ = true;
+    bool savedLayout_ = false;
 };

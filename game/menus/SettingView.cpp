@@ -14,6 +14,7 @@
 #include "game/menus/ControlsMap.h"
 #include "game/menus/MenuLinks.h"
 #include "game/menus/MenuSettings.h"
+#include "game/menus/TouchLayoutEditor.h"
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
@@ -59,6 +60,7 @@ void SettingView::Align(engine::GameObject* knob, bool on) {
 void SettingView::Setup(const DialogParams* /*dialogParams*/) {
     Show(PANEL_PROGRESS, false);
     Show(PANEL_CONTROLS, false);
+    if (TouchLayoutEditor* editor = TOUCH_LAYOUT.Get()) editor->gameObject().SetActive(false);
     Show(PANEL_MAIN, true);
     pendingProgress.reset();
     if (remapping >= 0) engine::BindingCapture::Cancel();
@@ -380,6 +382,14 @@ void SettingView::OnControlsBack() {
     remapping = -1;
     Show(PANEL_CONTROLS, false);
     Show(PANEL_MAIN, true);
+}
+
+void SettingView::OnTouchLayout() {
+    Click();
+    TouchLayoutEditor* editor = TOUCH_LAYOUT.Get();
+    if (!editor) return;
+    Show(PANEL_MAIN, false);
+    editor->Open();
 }
 
 void CreditView::WalkedIn() { MenuLinks::LowerCurtain(); }

@@ -14,6 +14,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class TouchLayoutEditor;
+
 // The settings panel: sound, music and vibration switches whose knobs sit right when on and left
 // when off, the display choices (fullscreen, on-screen touch controls), and the ways to the
 // credits and the help page; and the progress a player carries: export shows the progress code
@@ -91,6 +93,9 @@ public:
     void OnControlsBack();
     void ShowControls();
     bool controlsShown() const;
+    // The touch layout screen: the fight's on-screen controls to move, resize and fade.
+    engine::Ref<TouchLayoutEditor> TOUCH_LAYOUT;
+    void OnTouchLayout();
 
     // Moves a knob to the mirror of its x position over this time.
     static void Flip(engine::GameObject* knob, float seconds);

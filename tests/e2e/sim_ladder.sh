@@ -5,10 +5,8 @@
 # in worker processes; `sim --ladder` exits 3 naming every target the table misses.
 # Usage: sim_ladder.sh <auraduel-binary>
 set -euo pipefail
-
-binary="${1:?usage: sim_ladder.sh <auraduel-binary>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 set +e
 "$binary" sim --ladder --fights 100 --seed 11 --jobs 4 >"$work/ladder.txt" 2>"$work/err"

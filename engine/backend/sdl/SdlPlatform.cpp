@@ -218,6 +218,7 @@ void SdlPlatform::UpdateView() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     view_ = SdlRenderer::Letterbox(w, h);
     Screen::SetSize(view_.w, view_.h);
+    Screen::SetOutputSize(w, h);
 }
 
 glm::vec2 SdlPlatform::WindowToScreen(float windowX, float windowY) const {

@@ -14,6 +14,8 @@
 #include "game/content/battle/HudArt.h"
 #include "game/content/boot/UiBuild.h"
 #include "game/match/OnScreenControls.h"
+#include "game/match/OnScreenControlsLayout.h"
+#include "game/match/OnScreenControlsPiece.h"
 #include "game/match/TrainingInputs.h"
 #include "game/match/VirtualButton.h"
 #include "game/match/VirtualStick.h"
@@ -192,74 +194,83 @@ void StarGoal(GameObject& panel, const char* name, const char* caption, float y,
 constexpr float kCaptionFill = 0.8f;  // of the diameter
 constexpr int kMinCaptionSize = 10;     // canvas units
 
-// A round button anchored to a bottom corner of the screen: {1, 0} the right one, {0, 0} the left.
-engine::Text& CornerControl(GameObject& parent, glm::vec2 corner, const char* control, const char* caption,
-                            glm::vec2 position, float diameter, Color face) {
-    GameObject& button =
-        Place(parent, std::string("Btn_") + control, corner, {0.5f, 0.5f}, position, glm::vec2(diameter));
+// One on-screen control at its default place and size, ready for a layout to move it.
+GameObject& Piece(GameObject& parent, const OnScreenControlsLayout::Control& c, const std::string& name) {
+    GameObject& object = Place(parent, name, {0.0f, 0.0f}, {0.5f, 0.5f}, c.centre, glm::vec2(c.size));
+    OnScreenControlsPiece* piece = object.AddComponent<OnScreenControlsPiece>();
+    piece->id = c.id;
+    piece->baseSize = c.size;
+    piece->group = object.AddComponent<engine::CanvasGroup>();
+    return object;
+}
+
+// A round button; the caption is shrunk until it fits.
+engine::Text& RoundControl(GameObject& parent, const OnScreenControlsLayout::Control& c, Color face, bool live) {
+    GameObject& button = Piece(parent, c, "Btn_" + c.id);
+    const float diameter = c.size;
     Picture(button, HudArt::Disc(), face);
     GameObject& rim = UiBuild::Stretched(button, "Rim");
     Picture(rim, HudArt::Ring(), Color::FromBytes(255, 255, 255, 130)).SetRaycastTarget(false);
-    engine::Text& label = UiBuild::Label(button, "Caption", caption, diameter > 100.0f ? 26 : 17,
-                                         {diameter, diameter}, glm::vec2(0.0f));
+    engine::Text& label = UiBuild::Label(button, "Caption", std::string(OnScreenControlsLayout::Caption(c.id)),
+                                         diameter > 100.0f ? 26 : 17, {diameter, diameter}, glm::vec2(0.0f));
     label.SetFontStyle(engine::FontStyle::Bold);
     label.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    label.SetRaycastTarget(false);
     while (label.fontSize() > kMinCaptionSize && label.preferredWidth() > diameter * kCaptionFill) {
         label.SetFontSize(label.fontSize() - 1);
     }
     Outlined(label, Color::Black(), 1.5f);
-    button.AddComponent<VirtualButton>()->SetControl(control);
+    OnScreenControlsPiece* piece = button.GetComponent<OnScreenControlsPiece>();
+    piece->caption = &label;
+    piece->baseFontSize = label.fontSize();
+    if (live) button.AddComponent<VirtualButton>()->SetControl(c.id);
     return label;
 }
 
-engine::Text& RoundControl(GameObject& parent, const char* control, const char* caption, glm::vec2 position,
-                           float diameter, Color face) {
-    return CornerControl(parent, {1.0f, 0.0f}, control, caption, position, diameter, face);
+}  // namespace
+
+GameObject& BattleHudPrefab::BuildControlPieces(GameObject& root, bool live) {
+    const auto& defaults = OnScreenControlsLayout::Defaults();
+    const OnScreenControlsLayout::Control& stickAt = defaults[static_cast<size_t>(OnScreenControlsLayout::IndexOf("Stick"))];
+    GameObject& stick = Piece(root, stickAt, "Stick");
+    Picture(stick, HudArt::Disc(), Color::FromBytes(20, 24, 44, 110));
+    GameObject& stickRim = UiBuild::Stretched(stick, "Rim");
+    Picture(stickRim, HudArt::Ring(), Color::FromBytes(255, 255, 255, 150)).SetRaycastTarget(false);
+    constexpr float kKnob = 50.0f;
+    GameObject& knob = UiBuild::Centered(stick, "Knob", glm::vec2(kKnob), glm::vec2(0.0f));
+    Picture(knob, HudArt::Disc(), Color::FromBytes(220, 226, 250, 170)).SetRaycastTarget(false);
+    OnScreenControlsPiece* stickPiece = stick.GetComponent<OnScreenControlsPiece>();
+    stickPiece->knob = &RectOf(knob);
+    stickPiece->baseKnobSize = kKnob;
+    if (live) stick.AddComponent<VirtualStick>()->knob = &RectOf(knob);
+
+    // The attack stands out in red, the moves that spend KI in blue, the beam in orange.
+    std::vector<engine::Text*> row;
+    for (const OnScreenControlsLayout::Control& c : defaults) {
+        if (c.id == "Stick") continue;
+        const Color face = c.id == "ATK"                                           ? kControlAtk
+                           : c.id == "VORTHA"                                      ? Color::FromBytes(220, 150, 40, 200)
+                           : (c.id == "KI" || c.id == "CHARGE" || c.id == "DASK") ? kControlSpecial
+                                                                                   : kControlFace;
+        engine::Text& caption = RoundControl(root, c, face, live);
+        if (c.id != "ATK") row.push_back(&caption);
+    }
+    // One caption size along the row, the one the longest name allows, so it reads evenly.
+    int rowSize = row.front()->fontSize();
+    for (const engine::Text* caption : row) rowSize = std::min(rowSize, caption->fontSize());
+    for (engine::Text* caption : row) {
+        caption->SetFontSize(rowSize);
+        caption->gameObject().transform().parent()->gameObject().GetComponent<OnScreenControlsPiece>()->baseFontSize = rowSize;
+    }
+    return root;
 }
 
-engine::Text& LeftControl(GameObject& parent, const char* control, const char* caption, glm::vec2 position,
-                          float diameter, Color face) {
-    return CornerControl(parent, {0.0f, 0.0f}, control, caption, position, diameter, face);
-}
+namespace {
 
 OnScreenControls* Controls(GameObject& canvas) {
     GameObject& root = UiBuild::Stretched(canvas, "OnScreenControls");
     engine::CanvasGroup* group = root.AddComponent<engine::CanvasGroup>();
-
-    // Everything sits in one row along the floor, under the fighters' feet: with the camera
-    // zoomed out the ground line is about 120 canvas units above the bottom edge, so a fighter
-    // standing or flying anywhere is never behind a control. The left thumb has the stick and
-    // the moves that charge or travel, the right thumb the attack and the quick answers.
-    GameObject& stick = Place(root, "Stick", {0.0f, 0.0f}, {0.5f, 0.5f}, {88.0f, 62.0f}, glm::vec2(112.0f));
-    Picture(stick, HudArt::Disc(), Color::FromBytes(20, 24, 44, 110));
-    GameObject& stickRim = UiBuild::Stretched(stick, "Rim");
-    Picture(stickRim, HudArt::Ring(), Color::FromBytes(255, 255, 255, 150)).SetRaycastTarget(false);
-    GameObject& knob = UiBuild::Centered(stick, "Knob", glm::vec2(50.0f), glm::vec2(0.0f));
-    Picture(knob, HudArt::Disc(), Color::FromBytes(220, 226, 250, 170)).SetRaycastTarget(false);
-    VirtualStick* virtualStick = stick.AddComponent<VirtualStick>();
-    virtualStick->knob = &RectOf(knob);
-
-    constexpr float kRowY = 52.0f;   // centre of the row of small buttons above the bottom edge
-    constexpr float kSmall = 86.0f;  // diameter of a small button
-    constexpr float kPitch = 94.0f;  // from one small button's centre to the next
-    constexpr float kRightStart = -190.0f;
-    constexpr float kLeftStart = 196.0f;
-    RoundControl(root, "ATK", "ATK", {-76.0f, 62.0f}, 112.0f, kControlAtk);
-    engine::Text* row[] = {
-        &RoundControl(root, "BLOCK", "BLOCK", {kRightStart, kRowY}, kSmall, kControlFace),
-        &RoundControl(root, "TELEPORT", "TELEPORT", {kRightStart - kPitch, kRowY}, kSmall, kControlFace),
-        &RoundControl(root, "PUNCH", "COUNTER", {kRightStart - 2.0f * kPitch, kRowY}, kSmall, kControlFace),
-        &RoundControl(root, "KI", "KI", {kRightStart - 3.0f * kPitch, kRowY}, kSmall, kControlSpecial),
-        &LeftControl(root, "CHARGE", "CHARGE", {kLeftStart, kRowY}, kSmall, kControlSpecial),
-        &LeftControl(root, "DASK", "DASH", {kLeftStart + kPitch, kRowY}, kSmall, kControlSpecial),
-        &LeftControl(root, "VORTHA", "BEAM", {kLeftStart + 2.0f * kPitch, kRowY}, kSmall,
-                     Color::FromBytes(220, 150, 40, 200)),
-    };
-    // One caption size along the row, the one the longest name allows, so it reads evenly.
-    int rowSize = row[0]->fontSize();
-    for (const engine::Text* caption : row) rowSize = std::min(rowSize, caption->fontSize());
-    for (engine::Text* caption : row) caption->SetFontSize(rowSize);
-
+    BattleHudPrefab::BuildControlPieces(root, true);
     OnScreenControls* controls = root.AddComponent<OnScreenControls>();
     controls->group = group;
     return controls;

@@ -63,6 +63,10 @@ public:
 
     // A detached HUD named "InGameGUI"; its banners, clock, buttons and panels start hidden.
     static Parts Build();
+    // The on-screen stick ("Stick") and buttons ("Btn_<control>") under `root`, each an
+    // OnScreenControlsPiece at its default place; `live` ones work the virtual controls, the
+    // others are pictures (the touch layout editor's). Returns root.
+    static engine::GameObject& BuildControlPieces(engine::GameObject& root, bool live);
 };
 
 }  // namespace content

@@ -19,6 +19,7 @@
 #include "game/content/boot/UiBuild.h"
 #include "game/content/economy/QuestDialogPrefabs.h"
 #include "game/content/menus/MenuLook.h"
+#include "game/content/menus/TouchLayoutPanel.h"
 #include "game/menus/ArcadeView.h"
 #include "game/menus/CharacterItem.h"
 #include "game/menus/ControlsMap.h"
@@ -27,6 +28,7 @@
 #include "game/menus/PrepareFightView.h"
 #include "game/menus/SelectModeView.h"
 #include "game/menus/SettingView.h"
+#include "game/menus/TouchLayoutEditor.h"
 #include "game/menus/VersusView.h"
 
 namespace content {
@@ -531,8 +533,10 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
                          UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnExportProgress));
     UiBuild::SizedButton(content, "BtnImportProgress", "IMPORT PROGRESS", {280.0f, 52.0f}, {150.0f, -105.0f},
                          UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnImportProgress));
-    UiBuild::SizedButton(content, "BtnControls", "CONTROLS", {280.0f, 52.0f}, {0.0f, -170.0f}, UiBuild::kButton,
+    UiBuild::SizedButton(content, "BtnControls", "CONTROLS", {280.0f, 52.0f}, {-150.0f, -170.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnControls));
+    UiBuild::SizedButton(content, "BtnTouchLayout", "TOUCH LAYOUT", {280.0f, 52.0f}, {150.0f, -170.0f},
+                         UiBuild::kButton, UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnTouchLayout));
     UiBuild::SizedButton(content, "BtnHelp", "HELP", {180.0f, 60.0f}, {-200.0f, -255.0f}, UiBuild::kButton,
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::HELP));
     UiBuild::SizedButton(content, "BtnCredit", "CREDITS", {180.0f, 60.0f}, {0.0f, -255.0f}, UiBuild::kButton,
@@ -541,6 +545,7 @@ std::unique_ptr<GameObject> BuildSettingDialog() {
                          UiBuild::kBodySize, MenuLook::Call(view, &SettingView::OnClose));
     BuildProgressPanel(*root, view);
     BuildControlsPanel(*root, view);
+    view->TOUCH_LAYOUT = &TouchLayoutPanel::Build(*root, content);
     return root;
 }
 

@@ -17,17 +17,20 @@ TEST(KeyBindingsTest, ShippedFileBindsTheStickAndEveryFighterButton) {
     std::vector<std::string> names;
     for (const auto& b : r.bindings.keyboardButtons) {
         names.push_back(b.button);
-        // Each fighter button has one key; the menus' SUBMIT takes both Enter keys.
-        EXPECT_EQ(b.keys.size(), b.button == "SUBMIT" ? 2u : 1u) << b.button;
+        // Each fighter button has one key; the menus' SUBMIT takes both Enter keys, the touch layout
+        // screen's resize controls the main and the keypad's + or -.
+        const bool twoKeys = b.button == "SUBMIT" || b.button == "LAYOUT_BIGGER" || b.button == "LAYOUT_SMALLER";
+        EXPECT_EQ(b.keys.size(), twoKeys ? 2u : 1u) << b.button;
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"ATK", "BLOCK", "CHARGE", "DASK", "KI", "PUNCH", "SCREEN_TAB", "SUBMIT",
-                                               "TELEPORT", "VORTHA"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ATK", "BLOCK", "CHARGE", "DASK", "KI", "LAYOUT_BIGGER", "LAYOUT_SMALLER",
+                                               "PUNCH", "SCREEN_TAB", "SUBMIT", "TELEPORT", "VORTHA"}));
     std::vector<std::string> pad;
     for (const auto& b : r.bindings.controllerButtons) pad.push_back(b.button);
     std::sort(pad.begin(), pad.end());
-    EXPECT_EQ(pad, (std::vector<std::string>{"ATK", "BLOCK", "CANCEL", "CHARGE", "DASK", "KI", "PAUSE", "PUNCH",
-                                             "SCREEN_TAB", "SUBMIT", "TELEPORT", "VORTHA"}));
+    EXPECT_EQ(pad, (std::vector<std::string>{"ATK", "BLOCK", "CANCEL", "CHARGE", "DASK", "KI", "LAYOUT_BIGGER",
+                                             "LAYOUT_SMALLER", "PAUSE", "PUNCH", "SCREEN_TAB", "SUBMIT", "TELEPORT",
+                                             "VORTHA"}));
 }
 
 TEST(KeyBindingsTest, BadFilesNameTheFieldAndAPlayersBadFileFallsBack) {

@@ -20,6 +20,7 @@
 #include "game/match/InGameManager.h"
 #include "game/content/battle/BattleHudPrefab.h"
 #include "game/match/OnScreenControls.h"
+#include "game/match/OnScreenControlsLayout.h"
 #include "game/match/VirtualStick.h"
 #include "support/BattleWorld.h"
 #include "support/FightScene.h"
@@ -222,6 +223,57 @@ TEST_F(OnScreenControlsTest, TheSettingKeepsThemOnOrOff) {
     EXPECT_EQ(controls->group->alpha(), 0.0f);
     EXPECT_FALSE(VirtualInput::GetButton("ATK"));
     EXPECT_FALSE(controls->group->blocksRaycasts());  // the tap went through to the screen's tap area
+}
+
+// A layout the player saved for this device is what the fight shows and what a finger presses.
+TEST_F(OnScreenControlsTest, TheSavedLayoutIsInForce) {
+    using Layout = OnScreenControlsLayout;
+    std::vector<Layout::Control> layout = Layout::Defaults();
+    const size_t atk = static_cast<size_t>(Layout::IndexOf("ATK"));
+    const size_t stick = static_cast<size_t>(Layout::IndexOf("Stick"));
+    ASSERT_TRUE(Layout::Move(layout, atk, {640.0f, 300.0f}).ok);
+    ASSERT_TRUE(Layout::Resize(layout, atk, 160.0f).ok);
+    Layout::SetOpacity(layout, atk, 0.4f);
+    ASSERT_TRUE(Layout::Move(layout, stick, {200.0f, 200.0f}).ok);
+    ASSERT_TRUE(Layout::Resize(layout, stick, 168.0f).ok);
+    // Saved for another kind of screen as well, where it must not show.
+    std::vector<Layout::Control> other = Layout::Defaults();
+    ASSERT_TRUE(Layout::Move(other, atk, {900.0f, 500.0f}).ok);
+    ASSERT_TRUE(Layout::Save("small-4x3", other).ok);
+    ASSERT_TRUE(Layout::Save(Layout::CurrentDeviceKey(), layout).ok);
+    BuildHud();
+    EXPECT_TRUE(controls->savedLayout());
+
+    auto* button = static_cast<engine::RectTransform*>(
+        &engine::UiTestDriver::FindByPath("InGameGUI/OnScreenControls/Btn_ATK")->transform());
+    const glm::vec3 centre = button->worldCenter();
+    EXPECT_EQ(glm::vec2(centre.x, centre.y), glm::vec2(640.0f, 300.0f));
+    EXPECT_EQ(button->sizeDelta(), glm::vec2(160.0f));
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectOn(button->gameObject()).alpha, 0.4f * controls->group->alpha());
+    // The caption grew with the circle.
+    const auto* caption = button->gameObject().GetComponentInChildren<engine::Text>();
+    EXPECT_GT(caption->fontSize(), 26);
+
+    // A finger at the new place holds ATK; at the old place it holds nothing.
+    const glm::vec2 oldAtk = engine::Canvas::CanvasToScreen(Layout::Defaults()[atk].centre);
+    engine::EventSystem::PointerDown(0, oldAtk);
+    game.Frames(1);
+    EXPECT_FALSE(VirtualInput::GetButton("ATK"));
+    engine::EventSystem::PointerUp(0, oldAtk);
+    engine::EventSystem::PointerDown(0, engine::Canvas::CanvasToScreen({640.0f, 300.0f}));
+    game.Frames(1);
+    EXPECT_TRUE(VirtualInput::GetButton("ATK"));
+    engine::EventSystem::PointerUp(0, engine::Canvas::CanvasToScreen({640.0f, 300.0f}));
+    game.Frames(1);
+
+    // The bigger stick travels further: its full push is 1.5 times the default travel away.
+    const float travel = VirtualStick::kDefaultTravel * 168.0f / 112.0f;
+    engine::EventSystem::PointerDown(1, engine::Canvas::CanvasToScreen({200.0f, 200.0f}));
+    engine::EventSystem::PointerMove(1, engine::Canvas::CanvasToScreen({200.0f + travel * 0.8f, 200.0f}));
+    game.Frames(1);
+    EXPECT_NEAR(VirtualInput::GetAxis("Horizontal"), 0.8f, 0.02f);
+    engine::EventSystem::PointerUp(1, engine::Canvas::CanvasToScreen({200.0f + travel * 0.8f, 200.0f}));
+    game.Frames(1);
 }
 
 }  // namespace
