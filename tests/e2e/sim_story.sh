@@ -5,10 +5,8 @@
 # hardest. `sim --story` exits 3 naming every target missed.
 # Usage: sim_story.sh <auraduel-binary>
 set -euo pipefail
-
-binary="${1:?usage: sim_story.sh <auraduel-binary>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 set +e
 "$binary" sim --story --fights 64 --seed 5 --jobs 4 >"$work/story.txt" 2>"$work/err"
