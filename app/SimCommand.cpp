@@ -100,6 +100,9 @@ CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
     sim->add_option("--tune-out", options.tuneOut, "Folder for the tuned table and the report (default ai-tune)");
     sim->add_flag("--ladder", options.ladder,
                   "Measure the AI table's difficulty ladder (--fights per row); exit status 3 when a target is missed");
+    sim->add_flag("--story", options.story,
+                  "Measure the story's difficulty curve: the reference bot plays the --fighters given (default: the fighters "
+                  "a new profile owns) against every level (--fights per level); exit status 3 when it has a wall");
     return sim;
 }
 
@@ -129,9 +132,11 @@ int RunSimCommand(const SimCommandOptions& options) {
     if (!options.recordFile.empty() && sim.fights != 1) {
         return BadArgument("--record writes one fight; give --fights 1 with it");
     }
-    if (options.tune && options.ladder) return BadArgument("--tune and --ladder are two runs; give one of them");
-    if ((options.tune || options.ladder) && (!options.recordFile.empty() || options.json)) {
-        return BadArgument("--tune and --ladder play the reference bot and print a report: no --record or --json");
+    if (static_cast<int>(options.tune) + static_cast<int>(options.ladder) + static_cast<int>(options.story) > 1) {
+        return BadArgument("--tune, --ladder and --story are runs of their own; give one of them");
+    }
+    if ((options.tune || options.ladder || options.story) && (!options.recordFile.empty() || options.json)) {
+        return BadArgument("--tune, --ladder and --story play the reference bot and print a report: no --record or --json");
     }
     sim.spread = options.spread;
     if (!options.scriptFile.empty()) {
@@ -150,6 +155,7 @@ int RunSimCommand(const SimCommandOptions& options) {
     std::filesystem::path dataDir;
     if (!PrepareThrowawayRun(options.contentDir, dataDir, "sim")) return 1;
     std::string error;
+    const bool storyStarters = options.story && sim.fighters.empty();
     if (sim.fighters.empty()) {
         sim.fighters = content::SimRunner::PlayableFighters(error);
         if (!error.empty()) return RemoveThrowawayRun(dataDir, BadArgument(error));
@@ -164,6 +170,7 @@ int RunSimCommand(const SimCommandOptions& options) {
     }
 
     const bool terminal = ::isatty(STDOUT_FILENO) && !options.json;
+    if (options.story) return RemoveThrowawayRun(dataDir, RunStory(sim, storyStarters, terminal));
     if (options.tune || options.ladder) {
         const int status = options.tune ? RunTune(sim, options.tuneOut, terminal) : RunLadder(sim, terminal);
         return RemoveThrowawayRun(dataDir, status);

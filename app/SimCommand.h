@@ -27,6 +27,7 @@ struct SimCommandOptions {
     bool tune = false;         // tune the AI table toward the ladder
     std::string tuneOut = "ai-tune";  // where the tuned table and the report go
     bool ladder = false;       // measure the AI table's ladder and check it
+    bool story = false;        // measure the story's difficulty curve and check it
 };
 
 // Adds the `sim` subcommand and its options to the command line; returns the subcommand.

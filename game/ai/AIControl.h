@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/ai/BrainPolicy.h"
+#include "game/ai/OpponentHabits.h"
 #include "game/ai/TaskIndex.h"
 #include "game/combat/FighterBrain.h"
 #include "game/combat/states/StateID.h"
@@ -102,6 +103,8 @@ private:
     // Notes that the opponent's running strike has been weighed, once it was within reach.
     void WeighedStrike(const FightSnapshot& fight);
 
+    // What the opponent keeps doing, from the states it entered.
+    OpponentHabits habits_;
     // The opponent's strike (a combo step or a teleport strike) last weighed; forgotten as the
     // opponent enters its next state.
     const BasicState* weighedStrike_ = nullptr;

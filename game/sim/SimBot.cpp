@@ -68,6 +68,7 @@ FightSnapshot SimBot::Snapshot(const Frame& f, BrainPoint point) const {
     fight.canUltimateMove = self.KI() >= form.ultimateMoveData.kiCost;
     fight.canDash = f.opponent.canBeDashAtk && self.KI() >= form.dashStateData.kiCost;
     fight.alerts = f.alerts;
+    fight.habits = habits_.Read(engine::Time::timeAsDouble());
     fight.opponentStriking = currentStrike_ != nullptr;
     fight.strikeUnweighed = currentStrike_ != nullptr && currentStrike_ != weighedStrike_;
     fight.lastComboStep = AtkComboStateBase::kComboSteps - 1;
@@ -206,6 +207,7 @@ SimBot::Frame SimBot::Observe(const BaseCharacter& self, const BaseCharacter& op
     // Every state the opponent enters counts, a combo's next step too, as the brain is told.
     if (opponent.currentState != opponentState_) {
         weighedStrike_ = nullptr;
+        habits_.Entered(opponent.stateID(), engine::Time::timeAsDouble());
         switch (opponent.stateID()) {
             case StateID::AtkComboStateID: f.alerts.atkCombo = true; break;
             case StateID::SuperMoveStateID: f.alerts.atkStrong = true; break;

@@ -7,6 +7,7 @@
 
 #include "engine/input/VirtualInput.h"
 #include "game/ai/BrainPolicy.h"
+#include "game/ai/OpponentHabits.h"
 #include "game/ai/TaskIndex.h"
 #include "game/data/ConfigAIRecord.h"
 
@@ -121,6 +122,8 @@ private:
     // one last weighed within reach, forgotten as the opponent enters its next state.
     const BasicState* currentStrike_ = nullptr;
     const BasicState* weighedStrike_ = nullptr;
+    // What the opponent keeps doing, from the states it entered.
+    OpponentHabits habits_;
     // The opponent's melee move as last seen, to notice a hit that met the guard.
     bool opponentComboBlocked_ = false;
     bool opponentStrongStruck_ = false;
