@@ -355,7 +355,7 @@ std::vector<std::string> SimTuner::StoryMisses(const StoryCurve& curve, const St
         const size_t from = i >= 2 ? i - 2 : 0;
         double before = 0.0;
         for (size_t k = from; k < i; ++k) before += curve.levels[k].referenceWins / static_cast<double>(i - from);
-        if (now.referenceWins < before - t.wallDrop) {
+        if (now.referenceWins < before - (now.boss ? t.bossWallDrop : t.wallDrop)) {
             misses.push_back("a wall: " + name(now) + " after " + Percent(before) + " on the levels before it");
         }
     }

@@ -67,6 +67,8 @@ struct StoryCurve {
 struct StoryTargets {
     // The most the reference's wins may fall from the two levels before a level (their mean) to it.
     double wallDrop = 0.30;
+    // A chapter's boss is meant to stand out from the levels that lead to it: it may fall further.
+    double bossWallDrop = 0.40;
     double orderSlack = 0.05;  // the measurement's own noise
 };
 

@@ -167,6 +167,18 @@ TEST(SimTuner, NamesEveryWallOfTheStory) {
         EXPECT_TRUE(named) << c.word << " / " << (misses.empty() ? "nothing missed" : misses.front());
     }
     EXPECT_NE(SimTuner::DescribeStory(Climbing()).find("level 36  chapter 4"), std::string::npos) << SimTuner::DescribeStory(Climbing());
+
+    // A boss may stand further out than an ordinary level: 35 points below the two levels before
+    // it is a step for a boss and a wall for an ordinary level.
+    for (const bool boss : {true, false}) {
+        content::StoryCurve curve = Climbing();
+        content::StoryLevelMeasure& level = curve.levels[17];
+        level.boss = boss;
+        level.referenceWins = (curve.levels[15].referenceWins + curve.levels[16].referenceWins) / 2 - 0.35;
+        const std::vector<std::string> misses = SimTuner::StoryMisses(curve);
+        const bool wall = std::any_of(misses.begin(), misses.end(), [](const std::string& m) { return m.find("a wall: level 18") != std::string::npos; });
+        EXPECT_EQ(wall, !boss) << (boss ? "a boss's step" : "an ordinary level's drop");
+    }
 }
 
 TEST(SimTuner, FindsTheStrongEndAndPlacesEachRowAtItsTarget) {
