@@ -88,6 +88,8 @@ CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
         ->check(CLI::NonNegativeNumber);
     sim->add_option("--record", options.recordFile, "Save the fight as a replay file (with --fights 1)");
     sim->add_flag("--json", options.json, "Print the fights and the summary as JSON");
+    sim->add_flag("--worker-times", options.workerTimes,
+                  "Tell on stderr each process's fights, processor and wall seconds (its boot included)");
     sim->add_option("--content-dir", options.contentDir, "Folder of the game's authored data")->check(CLI::ExistingDirectory);
     sim->add_flag("--spread", options.spread, "Spread the fights over the whole roster's pairs");
     sim->add_option("--script", options.scriptFile,
@@ -98,6 +100,9 @@ CLI::App* AddSimCommand(CLI::App& cli, SimCommandOptions& options) {
     sim->add_option("--tune-out", options.tuneOut, "Folder for the tuned table and the report (default ai-tune)");
     sim->add_flag("--ladder", options.ladder,
                   "Measure the AI table's difficulty ladder (--fights per row); exit status 3 when a target is missed");
+    sim->add_flag("--story", options.story,
+                  "Measure the story's difficulty curve: the reference bot plays the --fighters given (default: the fighters "
+                  "a new profile owns) against every level (--fights per level); exit status 3 when it has a wall");
     return sim;
 }
 
@@ -127,9 +132,11 @@ int RunSimCommand(const SimCommandOptions& options) {
     if (!options.recordFile.empty() && sim.fights != 1) {
         return BadArgument("--record writes one fight; give --fights 1 with it");
     }
-    if (options.tune && options.ladder) return BadArgument("--tune and --ladder are two runs; give one of them");
-    if ((options.tune || options.ladder) && (!options.recordFile.empty() || options.json)) {
-        return BadArgument("--tune and --ladder play the reference bot and print a report: no --record or --json");
+    if (static_cast<int>(options.tune) + static_cast<int>(options.ladder) + static_cast<int>(options.story) > 1) {
+        return BadArgument("--tune, --ladder and --story are runs of their own; give one of them");
+    }
+    if ((options.tune || options.ladder || options.story) && (!options.recordFile.empty() || options.json)) {
+        return BadArgument("--tune, --ladder and --story play the reference bot and print a report: no --record or --json");
     }
     sim.spread = options.spread;
     if (!options.scriptFile.empty()) {
@@ -148,6 +155,7 @@ int RunSimCommand(const SimCommandOptions& options) {
     std::filesystem::path dataDir;
     if (!PrepareThrowawayRun(options.contentDir, dataDir, "sim")) return 1;
     std::string error;
+    const bool storyStarters = options.story && sim.fighters.empty();
     if (sim.fighters.empty()) {
         sim.fighters = content::SimRunner::PlayableFighters(error);
         if (!error.empty()) return RemoveThrowawayRun(dataDir, BadArgument(error));
@@ -162,6 +170,7 @@ int RunSimCommand(const SimCommandOptions& options) {
     }
 
     const bool terminal = ::isatty(STDOUT_FILENO) && !options.json;
+    if (options.story) return RemoveThrowawayRun(dataDir, RunStory(sim, storyStarters, terminal));
     if (options.tune || options.ladder) {
         const int status = options.tune ? RunTune(sim, options.tuneOut, terminal) : RunLadder(sim, terminal);
         return RemoveThrowawayRun(dataDir, status);
@@ -174,6 +183,13 @@ int RunSimCommand(const SimCommandOptions& options) {
         if (done == total) std::fprintf(stderr, "\n");
     });
     RemoveThrowawayRun(dataDir, 0);
+    if (options.workerTimes) {
+        for (size_t w = 0; w < report.workers.size(); ++w) {
+            const content::SimWorkerTimes& t = report.workers[w];
+            std::fprintf(stderr, "auraduel sim: worker %zu: %d fights, %.3f s processor, %.3f s wall (first fight done at %.3f s)\n",
+                         w, t.fights, t.cpuSeconds, t.wallSeconds, t.bootSeconds);
+        }
+    }
     if (!report.ok) {
         std::fprintf(stderr, "auraduel sim: %s\n", report.error.c_str());
         return 1;

@@ -19,6 +19,7 @@ struct SimCommandOptions {
     std::uint64_t seed = 1;
     int jobs = 0;  // worker processes; 0: one per core
     bool json = false;
+    bool workerTimes = false;  // tell on stderr what each process spent on its fights
     std::string contentDir;
     std::string recordFile;  // write the fight (only with one fight) as a replay here
     bool spread = false;       // spread a short series over the whole roster's pairs
@@ -26,6 +27,7 @@ struct SimCommandOptions {
     bool tune = false;         // tune the AI table toward the ladder
     std::string tuneOut = "ai-tune";  // where the tuned table and the report go
     bool ladder = false;       // measure the AI table's ladder and check it
+    bool story = false;        // measure the story's difficulty curve and check it
 };
 
 // Adds the `sim` subcommand and its options to the command line; returns the subcommand.

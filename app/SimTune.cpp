@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/data/ConfigAI.h"
 #include "game/data/ConfigDataManager.h"
+#include "game/data/ConfigFighter.h"
 #include "game/sim/SimTuner.h"
 
 namespace {
@@ -65,6 +66,42 @@ int RunLadder(const content::SimOptions& options, bool terminal) {
     }
     const std::vector<std::string> misses = content::SimTuner::Misses(ladder);
     std::printf("%s%s", content::SimTuner::Describe(ladder).c_str(), MissesText(misses).c_str());
+    return misses.empty() ? 0 : 3;
+}
+
+int RunStory(const content::SimOptions& options, bool starters, bool terminal) {
+    const std::shared_ptr<const ConfigAI> table = ContentTable();
+    if (!table) {
+        std::fprintf(stderr, "auraduel sim: %s.json could not be read (see the log)\n", ConfigDataManager::kAIPath);
+        return 1;
+    }
+    std::vector<int> players = options.fighters;
+    if (starters) {
+        // The fighters every new profile owns: free, bought with nothing.
+        const std::shared_ptr<const ConfigFighter> fighters = engine::Resources::LoadRecord<ConfigFighter>(ConfigDataManager::kFighterPath);
+        if (!fighters) {
+            std::fprintf(stderr, "auraduel sim: %s.json could not be read (see the log)\n", ConfigDataManager::kFighterPath);
+            return 1;
+        }
+        players.clear();
+        for (const int slot : options.fighters) {
+            const size_t at = static_cast<size_t>(slot);
+            if (at < fighters->records.size() && fighters->records[at].price_type == CurrencyType::ZENIE &&
+                fighters->records[at].unlock_price == 0) {
+                players.push_back(slot);
+            }
+        }
+    }
+    int measured = 0;
+    std::string error;
+    const content::StoryCurve curve = content::SimTuner::MeasureStory(*table, players, SettingsFor(options, terminal, measured), error);
+    if (terminal) std::fprintf(stderr, "\n");
+    if (!error.empty()) {
+        std::fprintf(stderr, "auraduel sim: %s\n", error.c_str());
+        return 1;
+    }
+    const std::vector<std::string> misses = content::SimTuner::StoryMisses(curve);
+    std::printf("%s%s", content::SimTuner::DescribeStory(curve).c_str(), MissesText(misses).c_str());
     return misses.empty() ? 0 : 3;
 }
 

@@ -13,3 +13,7 @@ int RunTune(const content::SimOptions& options, const std::string& outDir, bool 
 // `sim --ladder`: measures the content's AI table's ladder with `options.fights` fights per row and
 // prints it; exit status 0 when every target is met, 3 naming the targets missed, 1 on an error.
 int RunLadder(const content::SimOptions& options, bool terminal);
+// `sim --story`: measures the story's difficulty curve with the content's tables, the reference bot
+// playing `options.fighters` (or, with `starters`, the fighters a new profile owns) against every
+// level; prints it; exit status 0 when every target is met, 3 naming the targets missed, 1 on an error.
+int RunStory(const content::SimOptions& options, bool starters, bool terminal);

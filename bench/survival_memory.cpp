@@ -1,5 +1,5 @@
 // Memory over a five-opponent survival run of the real game, headless: the bot fights each
-// opponent for twenty seconds (the player's side takes no damage), then the opponent falls and
+// opponent for twenty seconds (neither side takes damage from the other), then the opponent falls and
 // the run brings the next one. The live heap is read at the same point of every fight; a run
 // that keeps what fallen opponents left behind would grow with each. Growth is counted from the
 // second fight to the last (the first opponent's arrival fills pools and lists the later ones
@@ -28,7 +28,7 @@ bench::BotFight::Options Survival() {
     options.match.difficulty = GameDifficult::MEDIUM;
     options.botAiRow = 7;
     options.seed = 5;
-    options.truce = bench::BotFight::Truce::PlayerOnly;
+    options.truce = bench::BotFight::Truce::Both;
     options.dataDirName = "auraduel-bench-survival";
     return options;
 }

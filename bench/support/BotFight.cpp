@@ -67,9 +67,10 @@ void BotFight::Drive() {
         const ConfigAIRecord* row = ConfigDataManager::configAI->GetRecord(TableKey(options_.botAiRow));
         if (!row) return;
         bot_.emplace(*row, options_.seed);
-        self->trainingMode = options_.truce != Truce::Nobody;
-        opponent->trainingMode = options_.truce == Truce::Both;
     }
+    // Every frame: a survival run brings new opponents, each starting without the truce.
+    self->trainingMode = options_.truce != Truce::Nobody;
+    opponent->trainingMode = options_.truce == Truce::Both;
     SimBot::Apply(bot_->Decide(*self, *opponent));
 }
 

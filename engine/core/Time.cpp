@@ -11,7 +11,12 @@ void Time::SetTargetFrameRate(int fps) {
 void Time::BeginFrame() {
     ++frameCount_;
     unscaledDeltaTime_ = fixedStep_;
-    deltaTime_ = fixedStep_ * timeScale_;
+    if (heldFrames_ > 0) {
+        --heldFrames_;
+        deltaTime_ = 0.f;
+    } else {
+        deltaTime_ = fixedStep_ * timeScale_;
+    }
     time_ += deltaTime_;
     unscaledTime_ += unscaledDeltaTime_;
 }
@@ -23,6 +28,7 @@ void Time::Reset() {
     unscaledTime_ = 0.0;
     timeScale_ = 1.f;
     frameCount_ = 0;
+    heldFrames_ = 0;
     targetFrameRate_ = 30;
     fixedStep_ = 1.f / 30.f;
 }

@@ -29,9 +29,16 @@ public:
     /// Sets the frame rate the logic is stepped at (and that windowed mode paces to).
     static void SetTargetFrameRate(int fps);
 
-    /// Starts a new frame: advances the clocks by one step.
+    /// The next `frames` frames advance no game time whatever the time scale (a hit pause): the
+    /// logic still runs each of them, with a delta time of 0. A longer hold already running is
+    /// kept; holds do not add up.
+    static void HoldFrames(int frames) { heldFrames_ = frames > heldFrames_ ? frames : heldFrames_; }
+    /// Frames of a hold still to come.
+    static int heldFrames() { return heldFrames_; }
+
+    /// Starts a new frame: advances the clocks by one step (no game time while a hold lasts).
     static void BeginFrame();
-    /// Back to time 0, frame 0, scale 1, 30 frames per second.
+    /// Back to time 0, frame 0, scale 1, no hold, 30 frames per second.
     static void Reset();
 
 private:
@@ -41,6 +48,7 @@ private:
     static inline double unscaledTime_ = 0.0;
     static inline float timeScale_ = 1.f;
     static inline std::int64_t frameCount_ = 0;
+    static inline int heldFrames_ = 0;
     static inline int targetFrameRate_ = 30;
     static inline float fixedStep_ = 1.f / 30.f;
 };

@@ -27,6 +27,7 @@ void AIControl::InitData() {
     _mTrans = &transform();
     _parent = gameObject().GetComponentInParent<NpcControl>();
     currentTask = TaskIndex::None;
+    habits_.Clear();
     UseAiRow(MatchReferee::Current().enemyAILevel());
 }
 
@@ -48,6 +49,7 @@ void AIControl::UseAiRow(int key) {
 
 void AIControl::Alert(StateID stateID) {
     weighedStrike_ = nullptr;
+    habits_.Entered(stateID, engine::Time::timeAsDouble());
     switch (stateID) {
         case StateID::AtkComboStateID: alertAtkCombo = true; break;
         case StateID::SuperMoveStateID: alertAtkStrong = true; break;
@@ -90,6 +92,7 @@ FightSnapshot AIControl::Snapshot(BrainPoint point) const {
     f.canNormalMove = npc->normalMoveState->CanEnterState();
     f.canUltimateMove = npc->ultimateMoveState->CanEnterState();
     f.canDash = npc->dashState->CanEnterState();
+    f.habits = habits_.Read(engine::Time::timeAsDouble());
     f.alerts = BrainAlerts{alertNormalMove, alertUltimateMove, alertAtkCombo, alertAtkStrong, alertCounter, alertDash};
     f.lastComboStep = static_cast<int>(npc->atkComboState.size()) - 1;
     return f;
@@ -162,8 +165,9 @@ void AIControl::Carry(const BrainIntent& intent, const FightSnapshot& fight) {
 
 void AIControl::IdleStateThinking() {
     NpcControl* npc = _parent.Get();
-    // In training the computer's fighter stands still whatever its row says.
-    if (!npc || npc->trainingMode) return;
+    // In training the computer's fighter stands still whatever its row says, unless the training
+    // room set it to fight.
+    if (!npc || (npc->trainingMode && !playsInTraining)) return;
     if (!CanThink()) return;
     if (isChangingState) {
         // Its own move waits for the reaction delay; a guard or a teleport may still answer.
@@ -212,6 +216,12 @@ void AIControl::DashAtkThinging() {
 
 void AIControl::BlockStateThinking() {
     if (!CanThink()) return;
+    if (isChangingState) {
+        // The strike-back already waits for its reaction delay, which a further hit on the guard
+        // does not start over: the guard only holds on until then.
+        if (alertAtkCombo) _parent->blockState->SetBlockTime(BrainPolicy::kBlockExtensionTime);
+        return;
+    }
     Think(Snapshot(BrainPoint::Block));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/ai/BrainPolicy.h"
+#include "game/ai/OpponentHabits.h"
 #include "game/ai/TaskIndex.h"
 #include "game/combat/FighterBrain.h"
 #include "game/combat/states/StateID.h"
@@ -30,6 +31,8 @@ public:
     bool alertAtkStrong = false;     // the player has just started a strong attack
     bool alertCounter = false;       // the player has just started a counter
     bool alertDash = false;          // the player has just started a teleport strike
+    // The training room asked this dummy to fight as the computer would (still taking no damage).
+    bool playsInTraining = false;
 
     // Finds the fighter and the AI row the match rules chose.
     void InitData() override;
@@ -100,6 +103,8 @@ private:
     // Notes that the opponent's running strike has been weighed, once it was within reach.
     void WeighedStrike(const FightSnapshot& fight);
 
+    // What the opponent keeps doing, from the states it entered.
+    OpponentHabits habits_;
     // The opponent's strike (a combo step or a teleport strike) last weighed; forgotten as the
     // opponent enters its next state.
     const BasicState* weighedStrike_ = nullptr;

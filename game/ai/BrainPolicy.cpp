@@ -1,5 +1,7 @@
 #include "game/ai/BrainPolicy.h"
 
+#include <algorithm>
+
 namespace {
 
 BrainIntent Keep(TaskIndex task, BrainAction action = BrainAction::None) { return BrainIntent{task, action}; }
@@ -9,6 +11,17 @@ BrainIntent After(TaskIndex task, BrainAction action, float seconds) {
     intent.delayed = true;
     intent.delay = seconds;
     return intent;
+}
+
+// How near a counter is taken: within melee reach, or against a player who keeps swinging from
+// wherever its strikes land, as near as the fighter answers melee starts.
+float CounterReach(const FightSnapshot& f, const ConfigAIRecord& row) {
+    return f.habits.mashes && row.counter_tate > 0 ? std::max(row.melee_range, row.defend_move_range) : row.melee_range;
+}
+
+// The read of a mashing player: the counter stance meets its next swing.
+bool ReadsMashing(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
+    return f.habits.mashes && row.counter_tate > 0 && f.distance < CounterReach(f, row) && BrainPolicy::WillActive(row.counter_tate, dice);
 }
 
 BrainIntent Guard(TaskIndex task, float seconds) {
@@ -31,7 +44,7 @@ BrainIntent CarryOut(const FightSnapshot& f, const ConfigAIRecord& row) {
             return d < row.strong_atk_range ? After(f.task, BrainAction::StrongAtk, row.action_delay)
                                             : Keep(f.task, BrainAction::Approach);
         case TaskIndex::WantToCounter:
-            return d < row.melee_range ? After(f.task, BrainAction::Counter, row.action_delay) : Keep(f.task, BrainAction::Approach);
+            return d < CounterReach(f, row) ? After(f.task, BrainAction::Counter, row.action_delay) : Keep(f.task, BrainAction::Approach);
         case TaskIndex::WantToUltimateMove:
             return Keep(f.task, f.canUltimateMove ? BrainAction::UltimateMove : BrainAction::Charge);
         case TaskIndex::WantToTransform:
@@ -49,12 +62,16 @@ BrainIntent WhileMoving(const FightSnapshot& f, const ConfigAIRecord& row, Brain
     if (BrainIntent answer = BrainPolicy::AnswerAlerts(f, row, dice); answer.action != BrainAction::None) return answer;
     // Within reach the fighter stops and strikes, or gives the task up.
     BrainIntent intent = Keep(f.task, BrainAction::Approach);
-    if (f.distance < row.melee_range) {
+    if (f.task == TaskIndex::WantToCounter && f.distance < CounterReach(f, row)) {
+        intent.action = BrainAction::Counter;
+        intent.stop = true;
+    } else if (f.distance < row.melee_range) {
         if (f.task == TaskIndex::WantToCounter) {
             intent.action = BrainAction::Counter;
         } else if (f.task == TaskIndex::WantToAtk) {
             // Into a strike already swinging a combo loses the trade; the counter stance meets it.
-            const bool meetStrike = f.opponentStriking && BrainPolicy::WillActive(row.counter_atk_rate, dice);
+            const bool meetStrike =
+                f.opponentStriking && BrainPolicy::WillActive(BrainPolicy::AnswerRate(row.counter_atk_rate, f.habits.mashes, row), dice);
             intent.action = meetStrike ? BrainAction::Counter : BrainAction::Combo;
         } else {
             intent = Keep(TaskIndex::None, BrainAction::Idle);
@@ -70,6 +87,8 @@ BrainIntent WhileMoving(const FightSnapshot& f, const ConfigAIRecord& row, Brain
 BrainIntent WhileCharging(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice& dice) {
     if (f.chargeFull) return Keep(TaskIndex::None, BrainAction::Idle);
     if (BrainIntent answer = BrainPolicy::AnswerAlerts(f, row, dice); answer.action != BrainAction::None) return answer;
+    // No charging in front of a player who keeps swinging.
+    if (ReadsMashing(f, row, dice)) return Keep(TaskIndex::WantToCounter, BrainAction::Idle);
     if (f.distance < row.defend_move_range && BrainPolicy::WillActive(row.melee_rate, dice)) {
         return Keep(BrainPolicy::ChooseMeleeTask(row, dice), BrainAction::Idle);
     }
@@ -80,7 +99,9 @@ BrainIntent OnGuardedHit(const FightSnapshot& f, const ConfigAIRecord& row, Brai
     BrainIntent intent = Keep(f.task);
     // A combo keeps coming: the guard is held a little longer.
     if (f.alerts.atkCombo) intent.guardTime = BrainPolicy::kBlockExtensionTime;
-    if (f.distance < row.melee_range && BrainPolicy::WillActive(row.block_counter_rate, dice)) {
+    // A player who keeps swinging or teleporting in is struck back as the read says.
+    const bool habit = f.habits.mashes || f.habits.teleports;
+    if (f.distance < CounterReach(f, row) && BrainPolicy::WillActive(BrainPolicy::AnswerRate(row.block_counter_rate, habit, row), dice)) {
         if (f.opponentStriking) {
             // Strikes keep coming: the counter stance meets the next one, the guard held until then.
             intent.task = TaskIndex::WantToCounter;
@@ -100,7 +121,9 @@ BrainIntent OnComboStep(const FightSnapshot& f, const ConfigAIRecord& row, Brain
     if (f.comboIndex < f.lastComboStep) {
         if (f.isHitOp) return Keep(f.task, BrainAction::Combo);
         if (f.isHitGuard) {
-            if (BrainPolicy::WillActive(row.counter_block_rate, dice)) return Keep(TaskIndex::WantToStrongAtk, BrainAction::Idle);
+            if (BrainPolicy::WillActive(BrainPolicy::AnswerRate(row.counter_block_rate, f.habits.guards, row), dice)) {
+                return Keep(TaskIndex::WantToStrongAtk, BrainAction::Idle);
+            }
             return After(f.task, BrainAction::Combo, BrainPolicy::kNextStepAfterBlockedDelay);
         }
         if (BrainPolicy::WillActive(row.stop_atk_rate, dice)) return Keep(TaskIndex::None, BrainAction::Idle);
@@ -124,6 +147,8 @@ BrainIntent OnDash(const FightSnapshot& f, const ConfigAIRecord& row, BrainDice&
 
 bool BrainPolicy::WillActive(int rate, BrainDice& dice) { return dice.Draw() % kPercent < rate; }
 
+int BrainPolicy::AnswerRate(int rate, bool habit, const ConfigAIRecord& row) { return habit ? std::max(rate, row.counter_tate) : rate; }
+
 TaskIndex BrainPolicy::ChooseMeleeTask(const ConfigAIRecord& row, BrainDice& dice) {
     const int r = dice.Draw() % kPercent;
     if (r < row.atk_combo_rate) return TaskIndex::WantToAtk;
@@ -136,6 +161,10 @@ TaskIndex BrainPolicy::NewTask(const FightSnapshot& f, const ConfigAIRecord& row
         // A full gauge is spent on the next form, always when the opponent already has its last.
         if (WillActive(row.transorm_rate, dice) || f.opponentMaxPowerLevel) return TaskIndex::WantToTransform;
     }
+    // A player who restarts its combos at once walks into the counter stance; one who sits
+    // behind the guard meets the strong attack.
+    if (ReadsMashing(f, row, dice)) return TaskIndex::WantToCounter;
+    if (f.habits.guards && row.counter_tate > 0 && f.distance < row.strong_atk_range && WillActive(row.counter_tate, dice)) return TaskIndex::WantToStrongAtk;
     if (f.distance > row.melee_range) {
         if (f.ki < kAlwaysChargeKi) return TaskIndex::WantToChargeEnergy;
         if (f.ki < kMayChargeKi && WillActive(row.charge_rate, dice)) return TaskIndex::WantToChargeEnergy;
@@ -153,7 +182,7 @@ BrainIntent BrainPolicy::AnswerAlerts(const FightSnapshot& f, const ConfigAIReco
     const BrainAlerts& alerts = f.alerts;
     if (alerts.normalMove && WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsBlastTime);
     // A teleport strike lands beside the fighter wherever it stands: the guard goes up at once.
-    if (alerts.dash && WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsDashTime);
+    if (alerts.dash && WillActive(AnswerRate(row.defend_rate, f.habits.teleports, row), dice)) return Guard(f.task, kBlockVsDashTime);
     if (alerts.ultimateMove) {
         if (f.canDash && WillActive(row.dash_counter_rate, dice)) return Keep(f.task, BrainAction::Dash);
         if (WillActive(row.defend_rate, dice)) return Guard(f.task, kBlockVsUltimateTime);
@@ -163,7 +192,7 @@ BrainIntent BrainPolicy::AnswerAlerts(const FightSnapshot& f, const ConfigAIReco
         }
     }
     if (f.distance < row.defend_move_range) {
-        if ((alerts.atkCombo || f.strikeUnweighed) && WillActive(row.counter_atk_rate, dice)) {
+        if ((alerts.atkCombo || f.strikeUnweighed) && WillActive(AnswerRate(row.counter_atk_rate, f.habits.mashes, row), dice)) {
             return Guard(f.task, kBlockVsComboTime);
         }
         if (alerts.atkStrong && WillActive(row.counter_strong_atk_rate, dice)) return Keep(TaskIndex::WantToAtk, BrainAction::Idle);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/ai/OpponentHabits.h"
 #include "game/ai/TaskIndex.h"
 #include "game/data/ConfigAIRecord.h"
 
@@ -48,6 +49,10 @@ struct FightSnapshot {
     // the fighter could not answer, is weighed once it can).
     bool opponentStriking = false;
     bool strikeUnweighed = false;
+    // What the opponent keeps doing: the row's read of a habit (counter_tate) raises the answer
+    // to it, so the computer meets a player who repeats one move without playing any harder
+    // against one who varies.
+    BrainHabits habits;
     // ComboStep: which step runs (0 first) and how it went; Charge: the gauge is full.
     int comboIndex = 0;
     int lastComboStep = 0;
@@ -117,6 +122,9 @@ public:
 
     // One fresh draw: true for (draw mod 100) < rate, so 0 never fires and 100 always does.
     static bool WillActive(int rate, BrainDice& dice);
+    // The chance of an answer: the row's own, or its read of a habit when the opponent shows the
+    // habit and the read is the higher.
+    static int AnswerRate(int rate, bool habit, const ConfigAIRecord& row);
     // A melee task by the row's split of combos, strong attacks and counters (one draw).
     static TaskIndex ChooseMeleeTask(const ConfigAIRecord& row, BrainDice& dice);
     // The first task of a free standing moment (None: wait for the next one).

@@ -87,7 +87,11 @@ void AudioManager::PlaySound(MenuSoundIndex _index) {
 void AudioManager::PlayMusic(MusicIndex _index) {
     if (!DataManager::I()->isMusicOn()) return;
     Music* record = FirstOf(musics, &Music::musicIndex, _index);
-    if (!record) return;
+    if (!record) {
+        waitingMusic_ = _index;
+        return;
+    }
+    waitingMusic_ = MusicIndex::None;
     if (!record->source) CreateSources();
     engine::AudioSource* source = record->source.Get();
     source->SetVolume(record->volume * duck_);
@@ -97,7 +101,13 @@ void AudioManager::PlayMusic(MusicIndex _index) {
     currentMusic = _index;
 }
 
+void AudioManager::PlayWaitingMusic() {
+    if (waitingMusic_ == MusicIndex::None || !FirstOf(musics, &Music::musicIndex, waitingMusic_)) return;
+    PlayMusic(waitingMusic_);
+}
+
 void AudioManager::StopMusic() {
+    waitingMusic_ = MusicIndex::None;
     if (currentMusic == MusicIndex::None) return;
     Music* record = FirstOf(musics, &Music::musicIndex, currentMusic);
     if (engine::AudioSource* source = record ? record->source.Get() : nullptr) source->Stop();

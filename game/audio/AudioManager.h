@@ -43,8 +43,13 @@ public:
     void PlayMusic(MusicIndex _index);
     // Stops the first record of currentMusic.
     void StopMusic();
+    // A track asked for before its record arrived (the boot's sound bank comes in its own time)
+    // starts now that the records are in; nothing happens if none is waiting or it is still missing.
+    void PlayWaitingMusic();
 
 private:
+    // The last track asked for while it had no record yet; None once a track starts or stops.
+    MusicIndex waitingMusic_ = MusicIndex::None;
     bool AnnouncerSpeaking() const;
     void ApplyMusicVolumes();
 

@@ -26,6 +26,7 @@
 #include "game/data/HitDirection.h"
 #include "game/data/HitType.h"
 #include "game/effects/CameraFxHandle.h"
+#include "game/effects/HitPause.h"
 #include "game/effects/FighterEffectSpam.h"
 #include "game/effects/GhostEffect.h"
 #include "game/skills/BaseSkill.h"
@@ -102,28 +103,30 @@ void BaseCharacter::PlaySound(SoundIndex sound) {
 
 void BaseCharacter::OnGetHit(const HitData& hit, glm::vec3 position) {
     if (_isDead || _hasWon) return;
+    bool landed = false;
     switch (hit.hitType) {
-        case HitType::Normal: ReceiveHit(hit, position, true, false); break;
-        case HitType::Hard: ReceiveHit(hit, position, true, true); break;
-        case HitType::Broken: ReceiveHit(hit, position, false, false); break;
+        case HitType::Normal: landed = ReceiveHit(hit, position, true, false); break;
+        case HitType::Hard: landed = ReceiveHit(hit, position, true, true); break;
+        case HitType::Broken: landed = ReceiveHit(hit, position, false, false); break;
     }
+    if (landed) HitPause::Landed(hit.index);
     if (hit.hitDirection != HitDirection::None) {
         if (CameraFxHandle* camera = CameraFxHandle::Current()) camera->ShakeShort();
     }
     HitFeedback();
 }
 
-void BaseCharacter::ReceiveHit(const HitData& hit, glm::vec3 position, bool allowGuard, bool isHard) {
+bool BaseCharacter::ReceiveHit(const HitData& hit, glm::vec3 position, bool allowGuard, bool isHard) {
     if (allowGuard) {
         if (stateID() == StateID::BlockStateID) {
             currentState->ReloadState(nullptr);
-            return;
+            return false;
         }
         if (stateID() == StateID::CounterStateID && canCounterAtk && hit.canCounter) {
             const HitData* counter = GetHitData(HitDataIndexName::COUNTER);
             if (!counter) {
                 engine::Log::Errorf("{}: no COUNTER hit record, the counter cannot strike back", gameObject().name());
-                return;
+                return false;
             }
             if (BaseCharacter* opponent = _oppenent.Get()) opponent->OnGetHit(*counter, glm::vec3(0.0f));
             currentState->ReloadState(nullptr);
@@ -132,11 +135,12 @@ void BaseCharacter::ReceiveHit(const HitData& hit, glm::vec3 position, bool allo
                     fx->SetPosition(position + glm::vec3(GetOpDirection(), 0.0f));
                 }
             }
-            return;
+            return false;
         }
     }
     TakeDamage(hit.dame);
     EnterHitReaction(hit, isHard);
+    return true;
 }
 
 void BaseCharacter::hitOpponent(glm::vec3 position) {

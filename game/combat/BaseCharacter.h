@@ -231,7 +231,8 @@ protected:
     bool _hasWon = false;
 
 private:
-    void ReceiveHit(const HitData& hit, glm::vec3 position, bool allowGuard, bool isHard);
+    // True when the hit landed (neither blocked nor countered).
+    bool ReceiveHit(const HitData& hit, glm::vec3 position, bool allowGuard, bool isHard);
     // Counts a change in this frame; false once the frame's cap is reached.
     bool CountStateChange(const BasicState& next);
     void ApplyFacingScale();

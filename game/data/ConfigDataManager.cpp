@@ -26,6 +26,12 @@ std::shared_ptr<const Table> ConfigDataManager::LoadTable(std::string_view path)
     return table;
 }
 
+const ConfigFighterRecord* ConfigDataManager::FighterAt(int slot) {
+    const auto& table = configFighter;
+    if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
+    return &table->records[static_cast<size_t>(slot)];
+}
+
 void ConfigDataManager::Init(std::function<void()> callBack) { StartSequence(ProgressLoadConfig(std::move(callBack))); }
 
 engine::Sequence ConfigDataManager::ProgressLoadConfig(std::function<void()> callBack) {

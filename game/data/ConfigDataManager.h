@@ -31,6 +31,10 @@ public:
     static inline std::shared_ptr<const ConfigGameMode> configGameMode;
     static inline std::shared_ptr<const ConfigDailyMission> configDailyMission;
 
+    // The fighter table's row of a roster slot, or nullptr when the table is not in or the slot
+    // lies outside it.
+    static const ConfigFighterRecord* FighterAt(int slot);
+
     // Starts the loader on this object; callBack runs once all five tables are in.
     void Init(std::function<void()> callBack);
     // The loader: one table per step, each loaded only after the one before is present.

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<DialogIndex, std::string_view>, 17> kNames{{
+constexpr std::array<std::pair<DialogIndex, std::string_view>, 19> kNames{{
     {DialogIndex::None, "None"},
     {DialogIndex::MessageDialog, "MessageDialog"},
     {DialogIndex::ExitGameDialog, "ExitGameDialog"},
@@ -23,6 +23,8 @@ constexpr std::array<std::pair<DialogIndex, std::string_view>, 17> kNames{{
     {DialogIndex::Quests, "Quests"},
     {DialogIndex::Help, "Help"},
     {DialogIndex::DialyRewardDialog, "DialyRewardDialog"},
+    {DialogIndex::TrainingPanel, "TrainingPanel"},
+    {DialogIndex::MoveList, "MoveList"},
 }};
 
 }  // namespace

@@ -22,6 +22,8 @@ enum class DialogIndex : int {
     Quests = 26,
     Help = 27,
     DialyRewardDialog = 28,
+    TrainingPanel = 29,
+    MoveList = 30,
 };
 
 // The value's name ("MessageDialog"), for messages.

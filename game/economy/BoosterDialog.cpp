@@ -9,6 +9,9 @@
 #include "game/match/GameManager.h"
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Clickable;
 
 namespace {
 
@@ -65,7 +68,7 @@ void BoosterDialog::StatusUseBooter() {
 }
 
 void BoosterDialog::SetLamp(int kind, bool lit) {
-    if (engine::Button* lamp = IconBooter[static_cast<size_t>(kind)].Get()) lamp->SetInteractable(lit);
+    Clickable(IconBooter[static_cast<size_t>(kind)], lit);
 }
 
 void BoosterDialog::Toggle(int kind) {
@@ -107,7 +110,7 @@ void BoosterDialog::BTN_GetBooter() {
 
 void BoosterDialog::OnNext() {
     for (const auto& button : Btn_Booter) {
-        if (engine::Button* b = button.Get()) b->SetInteractable(true);
+        Clickable(button, true);
     }
     AudioManager::I()->PlaySound(MenuSoundIndex::GO);
     GameManager::I()->OnPlay();

@@ -19,18 +19,14 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageDialogParams.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
 constexpr const char* kIntroFolder = "UI/Intro/";
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
 
 // The selection screen asked to refresh is chosen by the match's mode, as it was opened from it.
 GameMode RulesMode() { return GameManager::I()->gameMode; }
@@ -167,13 +163,9 @@ void BuyACharacterDialog::RewardedAdCompletedHandler() {
 }
 
 void BuyACharacterDialog::OnEnable() {
-    engine::Ref<BuyACharacterDialog> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->RewardedAdCompletedHandler();
-    });
+    advertListener_.Listen(*this, &BuyACharacterDialog::RewardedAdCompletedHandler);
 }
 
 void BuyACharacterDialog::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }

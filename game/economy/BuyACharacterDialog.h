@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/services/CallbackList.h"
+#include "engine/services/RewardedListener.h"
 #include "game/economy/ShopUnlockRoutes.h"
 #include "game/data/GameMode.h"
 #include "game/ui/BaseDialog.h"
@@ -60,5 +60,5 @@ private:
     void Close();
     void ChooseButtons();
 
-    engine::CallbackId advertListener_ = 0;
+    engine::RewardedListener advertListener_;
 };

@@ -7,11 +7,14 @@
 #include "game/audio/AudioManager.h"
 #include "game/economy/BuyZeniDialogParams.h"
 #include "game/ui/DialogManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Write;
 
 void BuyZeniDialog::Setup(const DialogParams* dialogParams) {
     const auto* params = dynamic_cast<const BuyZeniDialogParams*>(dialogParams);
     if (!params) engine::Log::Error("BuyZeniDialog was shown without BuyZeniDialogParams; it shows no amount");
-    if (engine::Text* label = LBL_ZENI.Get()) label->SetText(params ? fmt::format("x{0}", params->zeni) : std::string());
+    Write(LBL_ZENI, params ? fmt::format("x{0}", params->zeni) : std::string());
 }
 
 void BuyZeniDialog::OnOK() {

@@ -28,6 +28,11 @@
 #include "game/ui/MessageWithOptionDialog.h"
 #include "game/ui/MessageWithOptionDialogParams.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Clickable;
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
@@ -36,30 +41,13 @@ constexpr int kFighterQuest = 4;
 constexpr float kCoinStepSeconds = 0.02f;
 constexpr const char* kNoAdverts = "Ads not available! Please come back later!";
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Clickable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(on);
-}
-
 bool AdvertReady() { return engine::Services::Adverts().IsRewardedReady(); }
-
-const ConfigFighterRecord* FighterRow(int slot) {
-    const auto& fighters = ConfigDataManager::configFighter;
-    if (!fighters || slot < 0 || slot >= static_cast<int>(fighters->records.size())) return nullptr;
-    return &fighters->records[static_cast<size_t>(slot)];
-}
 
 }  // namespace
 
 void CasinoView::OnEnable() {
     if (!casinoView) casinoView = this;
-    engine::Ref<CasinoView> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->RewardedAdCompletedHandler();
-    });
+    advertListener_.Listen(*this, &CasinoView::RewardedAdCompletedHandler);
     TryGenerateRewards();
     if (DataManager::IsInstanceValid() && !CoolingDown()) {
         ShowFreeReady();
@@ -70,8 +58,7 @@ void CasinoView::OnEnable() {
 }
 
 void CasinoView::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void CasinoView::TryGenerateRewards() {
@@ -92,7 +79,7 @@ void CasinoView::ShowFeatured() {
     if (!fighters || slot >= static_cast<int>(fighters->records.size())) return;
     const ConfigFighterRecord& row = fighters->records[static_cast<size_t>(slot)];
     if (static_cast<size_t>(shown) < AvatarNames.size()) {
-        if (engine::Text* name = AvatarNames[static_cast<size_t>(shown)].Get()) name->SetText(row.DisplayName());
+        Write(AvatarNames[static_cast<size_t>(shown)], row.DisplayName());
     }
     if (static_cast<size_t>(shown) < AvatarPictures.size()) {
         engine::Image* picture = AvatarPictures[static_cast<size_t>(shown)].Get();
@@ -115,7 +102,7 @@ void CasinoView::Setup(const ViewParams*) {
     for (size_t i = 0; i < RewardTexts.size() && sConfigReward && i < sConfigReward->size(); ++i) {
         const CasinoRewardConfig& entry = (*sConfigReward)[i];
         const bool money = entry.type == CasinoRewardType::ZENIE || entry.type == CasinoRewardType::DIAMOND;
-        if (engine::Text* label = RewardTexts[i].Get()) label->SetText(money ? std::to_string(entry.amount) : "");
+        Write(RewardTexts[i], money ? std::to_string(entry.amount) : "");
     }
     DataManager* profile = DataManager::I();
     temp_coin = profile->zeni();
@@ -294,7 +281,7 @@ void CasinoView::GetCasinoReward(CasinoRewardType type, int amount) {
                 engine::PlayerPrefs::SetInt(CasinoWheel::kFighterQuestKey, 0);
                 QuestBook::Count(kFighterQuest);
             }
-            const ConfigFighterRecord* row = FighterRow(CasinoChracter);
+            const ConfigFighterRecord* row = ConfigDataManager::FighterAt(CasinoChracter);
             if (!row) {
                 engine::Log::Errorf("lucky spin: the fighter table has no slot {}; the fighter was not given", CasinoChracter);
             } else if (profile->IsUnlockCharacter(row->name)) {

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceHandle.h"
-#include "engine/services/CallbackList.h"
+#include "engine/services/RewardedListener.h"
 #include "game/economy/CasinoWheel.h"
 #include "game/ui/View.h"
 
@@ -101,7 +101,7 @@ private:
     void ShowMessage(const std::string& text);
     void ShowBalance(int zeni);
 
-    engine::CallbackId advertListener_ = 0;
+    engine::RewardedListener advertListener_;
     engine::SequenceHandle countdown_;
     engine::SequenceHandle coins_;
     int spinningSegment_ = -1;

@@ -8,19 +8,10 @@
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int k) {
-    return k >= 0 && k < static_cast<int>(list.size()) ? list[static_cast<size_t>(k)].Get() : nullptr;
-}
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::At;
+using ViewParts::Show;
 
 void DailyTaskPanel::Start() {
     if (!dailyTaskPanel) dailyTaskPanel = this;

@@ -17,29 +17,22 @@
 #include "game/economy/DialyRewardLadder.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int k) {
-    return k >= 0 && k < static_cast<int>(list.size()) ? list[static_cast<size_t>(k)].Get() : nullptr;
-}
-
-void Show(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::At;
+using ViewParts::Clickable;
+using ViewParts::Show;
+using ViewParts::Write;
 
 void DialyRewardDialog::OnEnable() {
     BaseDialog::OnEnable();
-    if (engine::Button* claim = BtnClaim.Get()) claim->SetInteractable(false);
+    Clickable(BtnClaim, false);
 }
 
 void DialyRewardDialog::Setup(const DialogParams*) { ResetReward(); }
 
 void DialyRewardDialog::ResetReward() {
-    if (engine::Button* claim = BtnClaim.Get()) claim->SetInteractable(false);
+    Clickable(BtnClaim, false);
     indexList = DialyRewardLadder::Index();
     for (int i = 0; i < DialyRewardLadder::kDays; ++i) {
         Show(At(GetGiftDAY, i), i <= indexList);
@@ -47,12 +40,12 @@ void DialyRewardDialog::ResetReward() {
     }
     const std::optional<int> next = DialyRewardLadder::NextClaimableDay();
     indexRewardNow = next ? *next : -1;
-    if (engine::Button* claim = BtnClaim.Get()) claim->SetInteractable(next.has_value());
+    Clickable(BtnClaim, next.has_value());
     CharacterReward = DialyRewardLadder::NextFighterSlot();
     const auto& fighters = ConfigDataManager::configFighter;
     if (!fighters || CharacterReward >= static_cast<int>(fighters->records.size())) return;
     const ConfigFighterRecord& row = fighters->records[static_cast<size_t>(CharacterReward)];
-    if (engine::Text* name = P1Name.Get()) name->SetText(row.DisplayName());
+    Write(P1Name, row.DisplayName());
     if (engine::Image* portrait = P1Image.Get()) {
         portrait->SetSprite(engine::Resources::Load<engine::Sprite>(fmt::format(GameConfig::MENU_AVATAR_PATH, row.image)));
         portrait->SetColor(portrait->sprite() ? engine::Color::White() : engine::Color::FromBytes(24, 28, 48));
@@ -74,7 +67,7 @@ void DialyRewardDialog::GetRewardCoin() {
     if (claim.fighter >= 0) {
         // The ladder restarted: every tick stays as it was shown until the dialog is closed.
         Show(At(GetV, paidDay), true);
-        if (engine::Button* button = BtnClaim.Get()) button->SetInteractable(false);
+        Clickable(BtnClaim, false);
         indexRewardNow = -1;
         return;
     }

@@ -12,6 +12,11 @@
 #include "game/audio/AudioManager.h"
 #include "game/economy/GiftOnlineManager.h"
 #include "game/save/DataManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Clickable;
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
@@ -40,8 +45,8 @@ void GiftOnlineController::Update() {
             time->SetText(CountdownText(manager->totalTime));
         }
     }
-    if (engine::Button* claim = claimGiftOnline.Get()) claim->SetInteractable(!waiting);
-    if (engine::GameObject* badge = warningGift.Get()) badge->SetActive(!waiting);
+    Clickable(claimGiftOnline, !waiting);
+    Show(warningGift, !waiting);
     Play(waiting ? kIdleState : kReadyState);
 
     stateTime_ += engine::Time::deltaTime();
@@ -68,18 +73,18 @@ void GiftOnlineController::Claim() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     GiftOnlineManager* manager = GiftOnlineManager::instance.Get();
     if (!manager || !manager->Claim()) return;
-    if (engine::Text* coins = txtcoin.Get()) coins->SetText(std::to_string(DataManager::I()->zeni()));
-    if (engine::Button* claim = claimGiftOnline.Get()) claim->SetInteractable(false);
-    if (engine::Text* time = txtTime.Get()) time->gameObject().SetActive(true);
+    Write(txtcoin, std::to_string(DataManager::I()->zeni()));
+    Clickable(claimGiftOnline, false);
+    Show(txtTime, true);
 }
 
 void GiftOnlineController::OpenPopUpGiftOnline() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-    if (engine::Text* coins = txtcoin.Get()) coins->SetText(std::to_string(DataManager::I()->zeni()));
-    if (engine::GameObject* popup = GiftOnline.Get()) popup->SetActive(true);
+    Write(txtcoin, std::to_string(DataManager::I()->zeni()));
+    Show(GiftOnline, true);
 }
 
 void GiftOnlineController::ClosePopUpGiftOnline() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-    if (engine::GameObject* popup = GiftOnline.Get()) popup->SetActive(false);
+    Show(GiftOnline, false);
 }

@@ -14,12 +14,13 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageDialogParams.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Clickable;
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 void UpdateCoinPanel() {
     if (ShopController* panel = ShopController::shopController.Get()) panel->updatecoin();
@@ -28,13 +29,13 @@ void UpdateCoinPanel() {
 }  // namespace
 
 void IAPShopView::Setup(const ViewParams*) {
-    if (engine::Text* title = txt_bar.Get()) title->SetText(kTitle);
+    Write(txt_bar, kTitle);
     Refresh();
     for (const auto& button : hide_btn) Show(button, false);
 }
 
 void IAPShopView::Refresh() {
-    if (engine::Text* label = LBL_DIAMOND.Get()) label->SetText(std::to_string(DataManager::I()->diamond()));
+    Write(LBL_DIAMOND, std::to_string(DataManager::I()->diamond()));
     CheckCoin();
     ChecktxtBooter();
 }
@@ -69,7 +70,7 @@ void IAPShopView::ShowListIAP(int NUM) {
 void IAPShopView::CheckCoin() {
     const bool affordable = DataManager::I()->zeni() >= BoosterStock::kPrice;
     for (const auto& button : BTNinBooter) {
-        if (engine::Button* b = button.Get()) b->SetInteractable(affordable);
+        Clickable(button, affordable);
     }
 }
 

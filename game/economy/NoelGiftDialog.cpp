@@ -10,14 +10,9 @@
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::Show;
 
 std::string NoelGiftDialog::TimeToString(int time) {
     return fmt::format("{:02}:{:02}:{:02}", time / 3600, (time / 60) % 60, time % 60);

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
 
 void Shop::Awake() {
     if (!sh) sh = this;
@@ -9,5 +12,5 @@ void Shop::Awake() {
 
 void Shop::OpenShop() {
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-    if (engine::GameObject* panel = btnShop.Get()) panel->SetActive(true);
+    Show(btnShop, true);
 }

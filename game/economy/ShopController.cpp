@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/DataManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Write;
 
 namespace {
 
@@ -25,16 +28,12 @@ int Shown(const engine::Text& label, int fallback) {
 void ShopController::OnEnable() {
     // The panel on screen is the one the exchange counts up.
     shopController = this;
-    if (engine::Text* label = zenie.Get()) label->SetText(std::to_string(DataManager::I()->zeni()));
-    engine::Ref<ShopController> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->OnRewardedCompleted();
-    });
+    Write(zenie, std::to_string(DataManager::I()->zeni()));
+    advertListener_.Listen(*this, &ShopController::OnRewardedCompleted);
 }
 
 void ShopController::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void ShopController::pluscoin30() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/services/CallbackList.h"
+#include "engine/services/RewardedListener.h"
 
 namespace engine {
 class GameObject;
@@ -35,5 +35,5 @@ public:
 private:
     void OnRewardedCompleted();
 
-    engine::CallbackId advertListener_ = 0;
+    engine::RewardedListener advertListener_;
 };

@@ -12,11 +12,7 @@
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigFighterRecord.h"
 
-const ConfigFighterRecord* ShopFighterInfo::Record(int slot) {
-    const auto& table = ConfigDataManager::configFighter;
-    if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
-    return &table->records[static_cast<size_t>(slot)];
-}
+const ConfigFighterRecord* ShopFighterInfo::Record(int slot) { return ConfigDataManager::FighterAt(slot); }
 
 int ShopFighterInfo::TableSize() {
     const auto& table = ConfigDataManager::configFighter;

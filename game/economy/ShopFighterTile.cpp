@@ -5,14 +5,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/economy/ShopUnlockRoutes.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::Show;
 
 void ShopFighterTile::ShowData(const std::string& image, bool isUnlocked, int num) {
     if (engine::Image* avatar = IMG_AVATAR.Get()) {

@@ -9,21 +9,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void ShowText(const engine::Ref<engine::Text>& label, bool shown) {
-    if (engine::Text* t = label.Get()) t->gameObject().SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::Show;
+using ViewParts::Write;
 
 void ShopItem::SetUnlocked(bool isUnlocked) {
-    if (engine::Button* button = BTN_UNLOCK.Get()) button->gameObject().SetActive(!isUnlocked);
+    Show(BTN_UNLOCK, !isUnlocked);
     Show(OBJ_GOTOSTORE, !isUnlocked);
     Show(OBJ_UNLOCKED, isUnlocked);
 }
@@ -39,17 +31,17 @@ void ShopItem::SetPrice(CurrencyType type, int amount, int currentAmong) {
             at.x = kAdvertPriceX;
             price->transform().SetLocalPosition(at);
         }
-        ShowText(LBL_PRICE, false);
-        ShowText(VIEWADS, true);
+        Show(LBL_PRICE, false);
+        Show(VIEWADS, true);
         if (engine::Text* ads = VIEWADS.Get()) {
             ads->SetText(type == CurrencyType::DIRECT_ADS ? fmt::format("View {0}/{1} Ads\nto unlock", currentAmong, amount)
                                                           : fmt::format("View total {0} Ads\nto unlock", amount));
         }
         if (face) face->SetColor(AdsSprite);
     } else {
-        ShowText(LBL_PRICE, true);
-        if (engine::Text* price = LBL_PRICE.Get()) price->SetText(fmt::format("x{0}", amount));
-        ShowText(VIEWADS, false);
+        Show(LBL_PRICE, true);
+        Write(LBL_PRICE, fmt::format("x{0}", amount));
+        Show(VIEWADS, false);
         if (face) face->SetColor(NormalSprite);
     }
 }

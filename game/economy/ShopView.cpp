@@ -25,18 +25,14 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageDialogParams.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
 constexpr const char* kIntroFolder = "UI/Intro/";
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
 
 }  // namespace
 
@@ -52,7 +48,9 @@ void ShopView::Setup(const ViewParams*) {
     setup_buystring();
     Write(CountCharacter, std::to_string(CTUnlock) + " / " + std::to_string(count_Ct));
     CheckUnlockData();
-    OnChooseFighter(GameManager::I()->player);
+    // The player's last chosen fighter, as the walk-in selects it: selecting the match rules'
+    // fighter here would store it as the choice (slot 0 when the game has just started).
+    OnChooseFighter(DataManager::I()->saveData.lastHeroChoose());
     ShowNameAndStats();
 }
 
@@ -304,13 +302,9 @@ void ShopView::OnBack() {
 }
 
 void ShopView::OnEnable() {
-    engine::Ref<ShopView> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->RewardedAdCompletedHandler();
-    });
+    advertListener_.Listen(*this, &ShopView::RewardedAdCompletedHandler);
 }
 
 void ShopView::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }

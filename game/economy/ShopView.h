@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Sequence.h"
-#include "engine/services/CallbackList.h"
+#include "engine/services/RewardedListener.h"
 #include "game/economy/ShopUnlockRoutes.h"
 #include "game/ui/View.h"
 
@@ -101,5 +101,5 @@ private:
     void ShowZeni(int amount);
     void FinishUnlock(int slot);
 
-    engine::CallbackId advertListener_ = 0;
+    engine::RewardedListener advertListener_;
 };

@@ -9,14 +9,7 @@
 #include "engine/render/ShapeRenderer.h"
 
 void BurstFX::Awake() {
-    CollectShapes(gameObject());
-}
-
-void BurstFX::CollectShapes(engine::GameObject& object) {
-    if (auto* shape = object.GetComponent<engine::ShapeRenderer>(); shape && partCount_ < kMaxParts) {
-        parts_[partCount_++] = Part{shape, shape->color().a};
-    }
-    for (const auto& child : object.children()) CollectShapes(*child);
+    layers_.Collect(gameObject());
 }
 
 void BurstFX::OnSpawned() {
@@ -42,8 +35,5 @@ void BurstFX::Apply(float progress) {
     transform().SetLocalScale(glm::vec3(baseScale_.x * size, baseScale_.y * size, baseScale_.z));
     if (spinSpeed != 0.0f) transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, baseAngle_ + spinSpeed * age_));
     const float fade = 1.0f - std::pow(progress, fadePower);
-    for (std::size_t i = 0; i < partCount_; ++i) {
-        const Part& part = parts_[i];
-        if (engine::ShapeRenderer* shape = part.shape.Get()) shape->SetColor(shape->color().WithAlpha(part.alpha * fade));
-    }
+    layers_.SetBrightness(fade);
 }

@@ -1,17 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class ShapeRenderer;
-}  // namespace engine
+#include "game/effects/FxLayers.h"
 
 // A one-shot flash of light: from the moment the pool hands it out, the effect grows from its
 // start size to its end size, turns, and fades out over its life. Its shapes keep their own
@@ -30,18 +22,9 @@ public:
     void Update() override;
 
 private:
-    void CollectShapes(engine::GameObject& object);
-
-    struct Part {
-        engine::Ref<engine::ShapeRenderer> shape;
-        float alpha = 1.0f;
-    };
     void Apply(float progress);
 
-    // The shapes of the effect; an effect is a handful of layers of light.
-    static constexpr std::size_t kMaxParts = 6;
-    std::array<Part, kMaxParts> parts_{};
-    std::size_t partCount_ = 0;
+    FxLayers layers_;
     glm::vec3 baseScale_{1.0f};
     float age_ = 0.0f;
     float baseAngle_ = 0.0f;

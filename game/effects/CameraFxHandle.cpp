@@ -1,5 +1,6 @@
 #include "game/effects/CameraFxHandle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -30,7 +31,8 @@ void CameraFxHandle::SetP(engine::Transform* p1, engine::Transform* p2) {
     npcP2 = p2;
     showOnlyP1 = false;
     showOnlyP2 = false;
-    minCamHeight = minCamWidth * static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+    minCamHeight = 2.0f * kRestSize;
+    minCamWidth = minCamHeight * static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     isInitDone = true;
 }
 
@@ -63,6 +65,59 @@ void CameraFxHandle::ShakeShort() {
     }
 }
 
+namespace {
+
+// The fighters' padded extent: what the view must show of them.
+struct Extent {
+    glm::vec2 lo;
+    glm::vec2 hi;
+};
+
+Extent FightersExtent(glm::vec2 a, glm::vec2 b) {
+    return {{std::min(a.x, b.x) - CameraFxHandle::kSideRoom,
+             std::min(a.y, b.y) - CameraFxHandle::kFeetBelow - CameraFxHandle::kFloorShown},
+            {std::max(a.x, b.x) + CameraFxHandle::kSideRoom, std::max(a.y, b.y) + CameraFxHandle::kHeadAbove}};
+}
+
+// Of the height left over above the fighters, this share goes below them.
+constexpr float kSpareBelow = 0.3f;
+
+}  // namespace
+
+float CameraFxHandle::SizeFor(glm::vec2 a, glm::vec2 b, float aspect) {
+    const Extent e = FightersExtent(a, b);
+    const float forWidth = (e.hi.x - e.lo.x) * 0.5f / std::max(aspect, 0.1f);
+    const float forHeight = (e.hi.y - e.lo.y) * 0.5f / (1.0f - kHudTopShare);
+    return glm::clamp(std::max(forWidth, forHeight), kRestSize, kZoomedOutSize);
+}
+
+glm::vec2 CameraFxHandle::CentreFor(glm::vec2 a, glm::vec2 b, float size, float aspect, const MapInfo* map) {
+    const Extent e = FightersExtent(a, b);
+    const float halfWidth = size * aspect;
+    float x = (e.lo.x + e.hi.x) * 0.5f;
+    // The free area is the view minus the HUD's band at its top; spare height is shared out
+    // above and below the fighters. When even the widest view is too short, the higher one stays
+    // clear of the bars and the floor goes out of the picture first.
+    const float freeHeight = 2.0f * size * (1.0f - kHudTopShare);
+    const float spare = freeHeight - (e.hi.y - e.lo.y);
+    const float bottom = spare > 0.0f ? e.lo.y - spare * kSpareBelow : e.hi.y - freeHeight;
+    float y = bottom + size;
+    if (map) {
+        // Each axis on its own: first the lower-left corner, then the upper-right (which wins
+        // when the view is larger than the arena).
+        if (x - halfWidth < map->left - kArenaMarginSide) x = map->left - kArenaMarginSide + halfWidth;
+        if (y - size < map->ground - kArenaMarginGround) y = map->ground - kArenaMarginGround + size;
+        if (x + halfWidth > map->right + kArenaMarginSide) x = map->right + kArenaMarginSide - halfWidth;
+        if (y + size > map->sky + kArenaMarginSky) y = map->sky + kArenaMarginSky - size;
+    }
+    return {x, y};
+}
+
+CameraFraming CameraFxHandle::Frame(glm::vec2 a, glm::vec2 b, float aspect, const MapInfo* map) {
+    const float size = SizeFor(a, b, aspect);
+    return {CentreFor(a, b, size, aspect, map), size};
+}
+
 void CameraFxHandle::LateUpdate() {
     if (!isInitDone) return;
     engine::Transform* rig = _trans.Get();
@@ -71,33 +126,26 @@ void CameraFxHandle::LateUpdate() {
     const engine::Transform* p2 = npcP2.Get();
     if (!rig || !camera || !p1 || !p2) return;
 
-    glm::vec3 a = p1->position();
-    glm::vec3 b = p2->position();
+    glm::vec2 a = glm::vec2(p1->position());
+    glm::vec2 b = glm::vec2(p2->position());
     if (showOnlyP1) b = a;
     if (showOnlyP2) a = b;
 
-    targetOrthographicSize =
-        (std::fabs(a.y - b.y) > minCamHeight || std::fabs(a.x - b.x) > minCamWidth) ? kZoomedOutSize : kRestSize;
-
-    const float h = camera->orthographicSize();
-    const float w = h * camera->aspect();
-    const glm::vec3 cam = rig->position();
-    float x = (a.x + b.x) * 0.5f;
-    if (std::fabs(b.x - cam.x) > w) x = a.x > b.x ? a.x - w + kEdgeInsetX : a.x + w - kEdgeInsetX;
-    float y = (a.y + b.y) * 0.5f;
-    if (std::fabs(b.y - cam.y) > h) y = a.y > b.y ? a.y - h + kEdgeInsetY : a.y + h - kEdgeInsetY;
-
-    if (const MapInfo* map = mapInfo.Get()) {
-        if (x - w < map->left - kArenaMarginSide) x = map->left - kArenaMarginSide + w;
-        if (y - h < map->ground - kArenaMarginGround) y = map->ground - kArenaMarginGround + h;
-        if (x + w > map->right + kArenaMarginSide) x = map->right + kArenaMarginSide - w;
-        if (y + h > map->sky + kArenaMarginSky) y = map->sky + kArenaMarginSky - h;
-    }
-    targetPosition = glm::vec3(x, y, kCameraZ);
-
+    const float aspect = camera->aspect();
+    targetOrthographicSize = SizeFor(a, b, aspect);
+    // The camera keeps game time: it holds still in a pause and in a hit pause.
     const float dt = engine::Time::deltaTime();
-    camera->SetOrthographicSize(h + (targetOrthographicSize - h) * glm::clamp(dt * kZoomRate, 0.0f, 1.0f));
+    const float h = camera->orthographicSize();
+    const float rate = targetOrthographicSize > h ? kZoomOutRate : kZoomInRate;
+    const float size = h + (targetOrthographicSize - h) * glm::clamp(dt * rate, 0.0f, 1.0f);
+    camera->SetOrthographicSize(size);
+
+    // Placed for the size it shows now, so the fighters stay clear of the HUD while it eases.
+    const glm::vec2 centre = CentreFor(a, b, size, aspect, mapInfo.Get());
+    targetPosition = glm::vec3(centre, kCameraZ);
+    const glm::vec3 cam = rig->position();
+    const float maxStep = kMaxStep * dt / engine::Time::fixedStep();
     const glm::vec3 step = targetPosition - cam;
     const float distance = glm::length(step);
-    rig->SetPosition(distance > kMaxStep ? cam + step / distance * kMaxStep : targetPosition);
+    rig->SetPosition(distance > maxStep ? cam + step / distance * maxStep : targetPosition);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Object.h"
@@ -12,20 +13,39 @@ class Transform;
 class CameraShake;
 class MapInfo;
 
-// The battle camera: keeps both fighters in frame, zooms out when they are far apart, stays
-// inside the arena, can focus on one fighter at the end of a fight, and starts screen shakes.
+// Where the camera should stand and how much it should show: the centre of the view and its
+// orthographic size (half the view height), both in world units.
+struct CameraFraming {
+    glm::vec2 centre{0.0f};
+    float size = 0.0f;
+};
+
+// The battle camera: frames both fighters as close as their distance allows, inside the part of
+// the picture the HUD's top bars leave free, stays inside the arena, can focus on one fighter at
+// the end of a fight, and starts screen shakes.
 class CameraFxHandle : public SingletonMono<CameraFxHandle> {
 public:
-    static constexpr float kRestSize = 130.0f;     // orthographic size at rest
-    static constexpr float kZoomedOutSize = 175.0f;
+    // Closest and widest framing: two fighters toe to toe fill about a third of the height; the
+    // widest view keeps a fighter high in the sky and one on the floor both clear of the HUD.
+    static constexpr float kRestSize = 95.0f;        // orthographic size, world units
+    static constexpr float kZoomedOutSize = 250.0f;  // orthographic size, world units
     static constexpr float kCameraZ = -30.0f;
-    static constexpr float kZoomRate = 7.0f;       // lerp factor per second
-    static constexpr float kMaxStep = 10.0f;       // most the rig moves in one frame, units
-    static constexpr float kEdgeInsetX = 5.0f;     // a fighter kept this far inside the view
-    static constexpr float kEdgeInsetY = 20.0f;
+    static constexpr float kZoomOutRate = 12.0f;     // lerp factor per second: quick to keep both in view
+    static constexpr float kZoomInRate = 3.0f;       // lerp factor per second: a gentle push in
+    static constexpr float kMaxStep = 10.0f;         // most the rig moves in one 1/30 s step, world units
+    // The top bars (portraits, names, HP and KI) cover this share of the picture's height.
+    static constexpr float kHudTopShare = 130.0f / 720.0f;
+    // A fighter's root is the centre of its body: how far its feet reach below and its hair (and
+    // the player's marker) above, and how much room is kept around them in the view.
+    static constexpr float kFeetBelow = 36.0f;       // world units
+    static constexpr float kHeadAbove = 62.0f;       // world units, the marker included
+    static constexpr float kFloorShown = 34.0f;      // world units of ground shown under the lowest feet
+    static constexpr float kSideRoom = 60.0f;        // world units beside each fighter (fists, blasts)
     static constexpr float kArenaMarginSide = 20.0f;  // the view may pass the walls by this
     static constexpr float kArenaMarginGround = 60.0f;
-    static constexpr float kArenaMarginSky = 20.0f;
+    // Above the arena's top the view may show the band the HUD covers at the widest view, so a
+    // fighter at the ceiling still stands clear of the bars.
+    static constexpr float kArenaMarginSky = 20.0f + 2.0f * kZoomedOutSize * kHudTopShare;
 
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<CameraShake> shake;
@@ -35,6 +55,7 @@ public:
     bool isInitDone = false;
     float verticalSize = 0.0f;
     float horizontalSize = 0.0f;
+    // The closest view's height and width in world units (set by SetP from the screen's shape).
     float minCamHeight = 0.0f;
     float minCamWidth = 180.0f;
     engine::Ref<MapInfo> mapInfo;
@@ -58,4 +79,13 @@ public:
 
     // Frames the fighters once both are known.
     void LateUpdate() override;
+
+    // The framing rule: the closest view that shows both fighters (at a and b, their roots)
+    // with their room inside the area under the HUD, no closer than kRestSize and no wider than
+    // kZoomedOutSize, kept inside the arena when one is given. `aspect` is width over height.
+    static CameraFraming Frame(glm::vec2 a, glm::vec2 b, float aspect, const MapInfo* map);
+    // The orthographic size the framing rule asks for.
+    static float SizeFor(glm::vec2 a, glm::vec2 b, float aspect);
+    // Where a view of this size stands to show both fighters under the HUD, inside the arena.
+    static glm::vec2 CentreFor(glm::vec2 a, glm::vec2 b, float size, float aspect, const MapInfo* map);
 };

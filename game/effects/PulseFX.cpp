@@ -15,14 +15,7 @@ constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
 
 void PulseFX::Awake() {
-    CollectShapes(gameObject());
-}
-
-void PulseFX::CollectShapes(engine::GameObject& object) {
-    if (auto* shape = object.GetComponent<engine::ShapeRenderer>(); shape && partCount_ < kMaxParts) {
-        parts_[partCount_++] = Part{shape, shape->color().a};
-    }
-    for (const auto& child : object.children()) CollectShapes(*child);
+    layers_.Collect(gameObject());
 }
 
 void PulseFX::OnSpawned() {
@@ -46,8 +39,5 @@ void PulseFX::Update() {
     }
     const float in = fadeIn > 0.0f ? std::clamp(age_ / fadeIn, 0.0f, 1.0f) : 1.0f;
     const float bright = in * (1.0f - alphaAmplitude * (0.5f + 0.5f * wave));
-    for (std::size_t i = 0; i < partCount_; ++i) {
-        const Part& part = parts_[i];
-        if (engine::ShapeRenderer* shape = part.shape.Get()) shape->SetColor(shape->color().WithAlpha(part.alpha * bright));
-    }
+    layers_.SetBrightness(bright);
 }

@@ -1,17 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-
-namespace engine {
-class GameObject;
-class ShapeRenderer;
-}  // namespace engine
+#include "game/effects/FxLayers.h"
 
 // A light that lives while it is shown (auras, charge glows): it breathes in size and
 // brightness and may turn slowly.
@@ -29,17 +21,7 @@ public:
     void Update() override;
 
 private:
-    void CollectShapes(engine::GameObject& object);
-
-    struct Part {
-        engine::Ref<engine::ShapeRenderer> shape;
-        float alpha = 1.0f;
-    };
-
-    // The shapes of the effect; an effect is a handful of layers of light.
-    static constexpr std::size_t kMaxParts = 6;
-    std::array<Part, kMaxParts> parts_{};
-    std::size_t partCount_ = 0;
+    FxLayers layers_;
     glm::vec3 baseScale_{1.0f};
     float age_ = 0.0f;
     bool started_ = false;

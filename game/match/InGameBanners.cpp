@@ -21,19 +21,15 @@
 #include "game/match/InGameManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
 std::string StarKey(const char* key) {
     return key + std::to_string(engine::PlayerPrefs::GetInt(GameManager::kStoryNowKey, 0));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::Transform>& banner, bool active) {
-    if (engine::Transform* t = banner.Get()) t->gameObject().SetActive(active);
 }
 
 bool IsStory() { return GameManager::I()->gameMode == GameMode::ARCADE; }
@@ -63,17 +59,17 @@ void InGameBanners::CompileStart() {
 
 engine::Sequence InGameBanners::StarGoals() {
     if (engine::PlayerPrefs::GetInt(kReplayKey, 0) == 1) {
-        SetActive(StartComlile, false);
+        Show(StartComlile, false);
         engine::PlayerPrefs::SetInt(kReplayKey, 0);
     } else {
-        SetActive(StartComlile, true);
+        Show(StartComlile, true);
     }
     // Stars already earned on this level; the marks are never taken away here.
-    if (engine::PlayerPrefs::HasKey(StarKey(kBoosterStarKey))) SetActive(StarBooster, true);
-    if (engine::PlayerPrefs::HasKey(StarKey(kHealthStarKey))) SetActive(Star80hp, true);
-    if (engine::PlayerPrefs::HasKey(StarKey(kQuickStarKey))) SetActive(Star3Minute, true);
+    if (engine::PlayerPrefs::HasKey(StarKey(kBoosterStarKey))) Show(StarBooster, true);
+    if (engine::PlayerPrefs::HasKey(StarKey(kHealthStarKey))) Show(Star80hp, true);
+    if (engine::PlayerPrefs::HasKey(StarKey(kQuickStarKey))) Show(Star3Minute, true);
     co_await engine::WaitSeconds(kStarGoalsSeconds);
-    SetActive(StartComlile, false);
+    Show(StartComlile, false);
 }
 
 void InGameBanners::ExcuteReadyFX() {
@@ -117,7 +113,7 @@ engine::Sequence InGameBanners::Fight() {
     }
     AudioManager::I()->PlaySound(MenuSoundIndex::FIGHT);
     co_await engine::WaitSeconds(kBannerHoldSeconds);
-    SetActive(fightImg, false);
+    Show(fightImg, false);
     if (IsStory()) {
         StopSequence(clock_);
         clockRunning_ = false;
@@ -135,17 +131,17 @@ engine::Sequence InGameBanners::Clock() {
         const float shown = static_cast<float>(std::max(times_ + kClockTolerance, 0.0));
         if (const int second = static_cast<int>(shown); second != shownSecond) {
             shownSecond = second;
-            if (engine::Text* text = TimeOut.Get()) text->SetText(ClockText(shown));
+            Write(TimeOut, ClockText(shown));
         }
         if (times_ <= kWarningSeconds + kClockTolerance) {
-            if (InGameGUI* hud = InGameGUI::Current()) SetActive(hud->Warning, true);
+            if (InGameGUI* hud = InGameGUI::Current()) Show(hud->Warning, true);
         }
         co_await engine::NextFrame{};
     }
     clockRunning_ = false;
     if (times_ < 0.0) {
         InGameGUI::EndTIme = true;
-        if (InGameGUI* hud = InGameGUI::Current()) SetActive(hud->Warning, false);
+        if (InGameGUI* hud = InGameGUI::Current()) Show(hud->Warning, false);
     }
     if (GameManager::I()->isWin && times_ >= kQuickStarSeconds - kClockTolerance) {
         InGameGUI::star3minute = true;
@@ -168,14 +164,14 @@ engine::Sequence InGameBanners::KnockOut(bool playerWon) {
     if (!playerWon) AudioManager::I()->PlaySound(MenuSoundIndex::KO);  // the win banner comes in silent
     if (banner = koImg.Get(); banner) engine::Tween::Scale(*banner, 1.0f, kBannerTweenSeconds);
     co_await engine::WaitSeconds(kKnockOutHoldSeconds);
-    SetActive(koImg, false);
-    SetActive(playerWon ? winImg : loseImg, true);
+    Show(koImg, false);
+    Show(playerWon ? winImg : loseImg, true);
 }
 
 void InGameBanners::HideAll() {
-    SetActive(koImg, false);
-    SetActive(loseImg, false);
-    SetActive(winImg, false);
+    Show(koImg, false);
+    Show(loseImg, false);
+    Show(winImg, false);
 }
 
 void InGameBanners::Update() {

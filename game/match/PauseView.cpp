@@ -31,6 +31,11 @@ void PauseView::OnHelp() {
     DialogManager::Show(DialogIndex::Help);
 }
 
+void PauseView::OnMoveList() {
+    AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
+    DialogManager::Show(DialogIndex::MoveList);
+}
+
 void PauseView::OnExit() {
     AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
     engine::Time::SetTimeScale(1.0f);

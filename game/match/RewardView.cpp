@@ -18,20 +18,13 @@
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Clickable;
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-void Clickable(const engine::Ref<engine::Button>& button, bool on) {
-    if (engine::Button* b = button.Get()) b->SetInteractable(on);
-}
 
 bool IsBossLevel(int level) { return level == 8 || level == 17 || level == 26 || level == 35; }
 
@@ -93,7 +86,7 @@ void RewardView::Setup(const ViewParams*) {
         }
         Show(storyPanel_ ? BTN_MAIN_MENU : BTN_MAIN_MENU1, false);
         Show(storyPanel_ ? BTN_REPLAY : BTN_REPLAY1, false);
-        if (engine::Button* x2 = (storyPanel_ ? BTN_X2COIN : BTN_X2COIN1).Get()) x2->gameObject().SetActive(true);
+        Show((storyPanel_ ? BTN_X2COIN : BTN_X2COIN1), true);
         Show(storyPanel_ ? REPLAY_WIN : REPLAY_WIN1, true);
         Show(storyPanel_ ? BTN_CLAIM : BTN_CLAIM1, true);
     } else if (mode == GameMode::SURVIVAL) {
@@ -107,7 +100,7 @@ void RewardView::Setup(const ViewParams*) {
         Write(LBL_REWARD1, Amount(reward));
         Write(LBL_BONUS1, Amount(0));
         Show(BTN_CLAIM1, true);
-        if (engine::Button* x2 = BTN_X2COIN1.Get()) x2->gameObject().SetActive(true);
+        Show(BTN_X2COIN1, true);
         Show(REPLAY_WIN1, true);
         Show(BTN_REPLAY1, false);
         Show(BTN_MAIN_MENU1, false);
@@ -122,7 +115,7 @@ void RewardView::Setup(const ViewParams*) {
         Write(LBL_BONUS1, Amount(0));
         Write(LBL_TOTAL1, Amount(0));
         Show(BTN_CLAIM1, false);
-        if (engine::Button* x2 = BTN_X2COIN1.Get()) x2->gameObject().SetActive(false);
+        Show(BTN_X2COIN1, false);
         Show(REPLAY_WIN1, false);
         Show(BTN_MAIN_MENU1, true);
         Show(BTN_REPLAY1, true);
@@ -164,15 +157,11 @@ engine::Sequence RewardView::RevealStars(bool noBooster, bool healthStar, bool q
 }
 
 void RewardView::OnEnable() {
-    engine::Ref<RewardView> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->OnRewardedCompleted();
-    });
+    advertListener_.Listen(*this, &RewardView::OnRewardedCompleted);
 }
 
 void RewardView::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void RewardView::X2Coin() {

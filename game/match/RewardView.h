@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
-#include "engine/services/CallbackList.h"
+#include "engine/services/RewardedListener.h"
 #include "game/ui/View.h"
 
 namespace engine {
@@ -82,7 +82,7 @@ private:
     // changes, does nothing (the reward is paid exactly once).
     bool StartLeaving();
 
-    engine::CallbackId advertListener_ = 0;
+    engine::RewardedListener advertListener_;
     bool storyPanel_ = false;
     bool leaving_ = false;
 };

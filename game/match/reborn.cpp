@@ -16,6 +16,10 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageDialogParams.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 void reborn::Setup(const ViewParams*) {
     if (InGameBanners* banners = InGameBanners::Current()) banners->HideAll();
@@ -23,7 +27,7 @@ void reborn::Setup(const ViewParams*) {
     timeout = 0.0f;
     timein = kCountdownSeconds;
     setclickbtn = true;
-    if (engine::GameObject* decline = Btn_nothanks.Get()) decline->SetActive(false);
+    Show(Btn_nothanks, false);
     StopSequence(countdown_);
     countdown_ = StartSequence(Countdown());
 }
@@ -32,7 +36,7 @@ void reborn::Update() {
     if (!setclickbtn) return;
     timein -= engine::Time::deltaTime();
     if (timein >= kLastSecondShown) {
-        if (engine::Text* seconds = txt_sec.Get()) seconds->SetText(std::to_string(static_cast<int>(timein)));
+        Write(txt_sec, std::to_string(static_cast<int>(timein)));
     }
 }
 
@@ -40,7 +44,7 @@ engine::Sequence reborn::Countdown() {
     while (timein > 0.0f) {
         if (engine::Image* bar = LoadingImage.Get()) bar->SetFillAmount(timein / kBarSeconds);
         if (timein < kDeclineAfterSeconds) {
-            if (engine::GameObject* decline = Btn_nothanks.Get()) decline->SetActive(true);
+            Show(Btn_nothanks, true);
         }
         co_await engine::NextFrame{};
     }
@@ -49,7 +53,7 @@ engine::Sequence reborn::Countdown() {
     setclickbtn = false;
     timeout = 0.0f;
     timein = 0.0f;
-    if (engine::Text* seconds = txt_sec.Get()) seconds->SetText("0");
+    Write(txt_sec, "0");
     if (engine::Image* bar = LoadingImage.Get()) bar->SetFillAmount(0.0f);
     ViewManager::BackEmptyWithView(ViewIndex::RewardView, nullptr, nullptr);
     DialogManager::Hide();
@@ -88,15 +92,11 @@ void reborn::OnBack() {
 }
 
 void reborn::OnEnable() {
-    engine::Ref<reborn> self(this);
-    advertListener_ = engine::Services::Adverts().SubscribeRewardedCompleted([self] {
-        if (self) self->OnRewardedCompleted();
-    });
+    advertListener_.Listen(*this, &reborn::OnRewardedCompleted);
 }
 
 void reborn::OnDisable() {
-    if (advertListener_) engine::Services::Adverts().UnsubscribeRewardedCompleted(advertListener_);
-    advertListener_ = 0;
+    advertListener_.Stop();
 }
 
 void reborn::OnRewardedCompleted() { Continue(); }

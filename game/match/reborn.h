@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/SequenceHandle.h"
-#include "engine/services/CallbackList.h"
+#include "engine/services/RewardedListener.h"
 #include "game/ui/View.h"
 
 namespace engine {
@@ -49,6 +49,6 @@ private:
     void Continue();
     void OnRewardedCompleted();
 
-    engine::CallbackId advertListener_ = 0;
+    engine::RewardedListener advertListener_;
     engine::SequenceHandle countdown_;
 };

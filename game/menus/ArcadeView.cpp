@@ -9,14 +9,11 @@
 #include "game/menus/MenuLinks.h"
 #include "game/save/DataManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Write;
 
 namespace {
-
-const ConfigFighterRecord* Record(int slot) {
-    const auto& table = ConfigDataManager::configFighter;
-    if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
-    return &table->records[static_cast<size_t>(slot)];
-}
 
 std::string ModeTitle() {
     switch (GameManager::I()->gameMode) {
@@ -40,7 +37,7 @@ void ArcadeView::Setup(const ViewParams* /*viewParams*/) {
     Makecontrol(this);
     choose = true;
     ShowBalance(data->zeni());
-    if (engine::Text* t = txt_bar.Get()) t->SetText(ModeTitle());
+    Write(txt_bar, ModeTitle());
     if (fighterList.empty()) InitFighterList();
     CheckUnlockData();
     TRIAL = 0;
@@ -54,10 +51,10 @@ void ArcadeView::WalkedIn() {
 }
 
 void ArcadeView::OnChooseFighter(int i) {
-    const ConfigFighterRecord* record = Record(i);
+    const ConfigFighterRecord* record = ConfigDataManager::FighterAt(i);
     if (!record) return;
     if (FighterWidget* w = charImage.Get()) w->SetFighter(i);
-    if (engine::Text* t = namePlayer.Get()) t->SetText(record->DisplayName());
+    Write(namePlayer, record->DisplayName());
     DataManager* data = DataManager::I();
     if (choose) {
         data->saveData.SetLastHeroChoose(i);
@@ -84,28 +81,6 @@ void ArcadeView::OnLockedTile(int p) {
         return;
     }
     AskUnlock(p, GameMode::ARCADE);
-}
-
-void ArcadeView::SetTry() {
-    TrialHideFirstTiles();
-    tempindex = DataManager::I()->saveData.lastHeroChoose();
-    OnChooseFighter(temptry);
-    bltry = true;
-    TRIAL = temptry;
-    checkhideitem(temptry);
-}
-
-void ArcadeView::updatecharacter(int num) {
-    DataManager* data = DataManager::I();
-    data->saveData.SetLastHeroChoose(num);
-    data->SaveGameData();
-    CheckUnlockData();
-    OnChooseFighter(num);
-    if (bltry) {
-        checkhideitem(TRIAL);
-        if (temptry != 0) TrialHideFirstTiles();
-    }
-    bltry = false;
 }
 
 void ArcadeView::OnFight() {

@@ -17,12 +17,11 @@ public:
     void Setup(const ViewParams* viewParams) override;
     void WalkedIn() override;
     void OnChooseFighter(int chooseIndex) override;
-    void SetTry() override;
-    void updatecharacter(int num) override;
     void OnFight();
     void OnBack() override;
 
 protected:
     void OnOwnedTile(int slot) override;
     void OnLockedTile(int slot) override;
+    int& TrialSlot() override { return TRIAL; }
 };

@@ -4,14 +4,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-}  // namespace
+using ViewParts::Show;
 
 CharacterItem::Route CharacterItem::RouteOf(int slot) {
     switch (slot) {
@@ -83,7 +78,7 @@ void CharacterItem::unlockprice() {
 }
 
 void CharacterItem::ShowLock() {
-    if (engine::Image* avatar = IMG_AVATAR.Get()) avatar->gameObject().SetActive(false);
+    Show(IMG_AVATAR, false);
 }
 
 void CharacterItem::SetChoosed(bool isChoosed) {

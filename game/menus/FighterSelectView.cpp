@@ -21,6 +21,9 @@
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Write;
 
 void FighterSelectView::InitFighterList() {
     const auto& table = ConfigDataManager::configFighter;
@@ -116,7 +119,7 @@ engine::Sequence FighterSelectView::AnimationXCoin(int num1) {
 }
 
 void FighterSelectView::ShowBalance(int zeni) {
-    if (engine::Text* t = LBL_ZENIE.Get()) t->SetText(std::to_string(zeni));
+    Write(LBL_ZENIE, std::to_string(zeni));
 }
 
 void FighterSelectView::Highlight(int slot) {
@@ -151,4 +154,28 @@ bool FighterSelectView::StartMatch() {
     DialogManager::Show(DialogIndex::BoosterDialog);
     if (resetBoosters) resetBoosters();
     return false;
+}
+
+void FighterSelectView::SetTry() {
+    TrialHideFirstTiles();
+    tempindex = DataManager::I()->saveData.lastHeroChoose();
+    StopRoulette();
+    OnChooseFighter(temptry);
+    bltry = true;
+    TrialSlot() = temptry;
+    checkhideitem(temptry);
+}
+
+void FighterSelectView::updatecharacter(int num) {
+    DataManager* data = DataManager::I();
+    data->saveData.SetLastHeroChoose(num);
+    data->SaveGameData();
+    CheckUnlockData();
+    StopRoulette();
+    OnChooseFighter(num);
+    if (bltry) {
+        checkhideitem(TrialSlot());
+        if (temptry != 0) TrialHideFirstTiles();
+    }
+    bltry = false;
 }

@@ -56,9 +56,11 @@ public:
     void CheckUnlockData();
     virtual void OnChooseFighter(int chooseIndex) = 0;
     void checkhideitem(int num);
-    virtual void SetTry() = 0;
+    // Lets the fighter the unlock dialog offered on trial be chosen, and chooses it.
+    void SetTry();
     void update_coin(int findex);
-    virtual void updatecharacter(int num) = 0;
+    // A fighter was unlocked from the unlock dialog: it becomes the chosen one.
+    void updatecharacter(int num);
     engine::Sequence AnimationXCoin(int num1);
     virtual void OnBack() = 0;
 
@@ -68,6 +70,11 @@ public:
 protected:
     virtual void OnOwnedTile(int slot) = 0;
     virtual void OnLockedTile(int slot) = 0;
+    // The slot on trial on this screen (0: none).
+    virtual int& TrialSlot() = 0;
+    // Before a fighter is chosen for the player from outside the roster: a screen that draws
+    // fighters at random stops drawing.
+    virtual void StopRoulette() {}
     // Asks for the unlock of a locked fighter: the unlock dialog, or the coming-soon message.
     void AskUnlock(int slot, GameMode mode);
     // Confirms the match: straight in for training, else through the booster dialog (straight in

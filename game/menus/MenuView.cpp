@@ -18,14 +18,14 @@
 #include "game/save/SaveGameManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
 using engine::PlayerPrefs;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
 
 void Click() { AudioManager::I()->PlaySound(MenuSoundIndex::CLICK); }
 
@@ -45,15 +45,15 @@ void MenuView::Setup(const ViewParams* /*viewParams*/) {
     datenow = FormatDate(now.Year(), now.Month(), now.Day());
     datelast = FormatDate(yesterday.Year(), yesterday.Month(), yesterday.Day());
     if (!menuView) menuView = this;
-    if (engine::Text* t = Txt_Bar.Get()) t->SetText(" ");
-    if (engine::Text* t = zenie.Get()) t->SetText(std::to_string(Zeni()));
+    Write(Txt_Bar, " ");
+    Write(zenie, std::to_string(Zeni()));
     if (seasonalGiftRegister) seasonalGiftRegister();
     AFramework::SaveGameManager::I().Load(true, true);
     if (seasonalGiftInit) seasonalGiftInit();
     DataManager::I()->CheckResetNewDay();
     CheckCasino();
     dailyTaskPanelOpen = false;
-    if (engine::Text* t = txt_bar.Get()) t->SetText("MENU");
+    Write(txt_bar, "MENU");
     showCounter += 1;
     firstTime = false;
     Refresh();
@@ -227,10 +227,10 @@ engine::Sequence MenuView::AnimationXCoin(int num2) {
     while (true) {
         num2 += kCoinStep;
         if (Zeni() < num2) {
-            if (engine::Text* t = zenie.Get()) t->SetText(std::to_string(Zeni()));
+            Write(zenie, std::to_string(Zeni()));
             co_return;
         }
-        if (engine::Text* t = zenie.Get()) t->SetText(std::to_string(num2));
+        Write(zenie, std::to_string(num2));
         co_await engine::WaitSeconds(kCoinStepSeconds);
     }
 }

@@ -17,14 +17,10 @@
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageDialogParams.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-}  // namespace
+using ViewParts::Show;
+using ViewParts::Write;
 
 std::string SelectModeView::DifficultName(GameDifficult difficult) {
     switch (difficult) {
@@ -47,8 +43,8 @@ std::string SelectModeView::RewardText(GameMode mode, GameDifficult difficult) {
 }
 
 void SelectModeView::Setup(const ViewParams* /*viewParams*/) {
-    SetText(LBL_ZENIE, std::to_string(DataManager::I()->zeni()));
-    SetText(txt_bar, "SELECT MODE");
+    Write(LBL_ZENIE, std::to_string(DataManager::I()->zeni()));
+    Write(txt_bar, "SELECT MODE");
     currentDifficult = DataManager::I()->saveData.gameDifficult();
     ShowMode();
 }
@@ -75,18 +71,18 @@ void SelectModeView::ShowMode() {
     const int key = static_cast<int>(currentGameMode) + 4 * static_cast<int>(currentDifficult);
     const auto& table = ConfigDataManager::configGameMode;
     const ConfigGameModeRecord* record = table ? table->GetRecord(TableKey(key)) : nullptr;
-    SetText(LBL_MODE_NAME, record ? record->name + " MODE" : std::string("MODE"));
-    SetText(LBL_RULE, record ? record->rule : std::string());
-    SetText(LBL_DIFFICULT, "DIFFICULTY: " + DifficultName(currentDifficult));
-    SetText(LBL_REWARD, RewardText(currentGameMode, currentDifficult));
-    if (currentGameMode == GameMode::ARCADE) SetText(LBL_MODE_NAME, "STORY MODE");
-    if (engine::GameObject* b = BTN_DIFFICULT.Get()) b->SetActive(currentGameMode != GameMode::ARCADE);
+    Write(LBL_MODE_NAME, record ? record->name + " MODE" : std::string("MODE"));
+    Write(LBL_RULE, record ? record->rule : std::string());
+    Write(LBL_DIFFICULT, "DIFFICULTY: " + DifficultName(currentDifficult));
+    Write(LBL_REWARD, RewardText(currentGameMode, currentDifficult));
+    if (currentGameMode == GameMode::ARCADE) Write(LBL_MODE_NAME, "STORY MODE");
+    Show(BTN_DIFFICULT, currentGameMode != GameMode::ARCADE);
     for (size_t i = 0; i < BTN_MODES.size() && i < Selectmode.size(); ++i) {
-        if (engine::GameObject* o = Selectmode[i].Get()) o->SetActive(false);
+        Show(Selectmode[i], false);
     }
     const size_t shown = static_cast<size_t>(currentGameMode);
     if (shown < Selectmode.size()) {
-        if (engine::GameObject* o = Selectmode[shown].Get()) o->SetActive(true);
+        Show(Selectmode[shown], true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/data/ConfigDataManager.h"
@@ -12,25 +13,15 @@
 #include "game/menus/MenuLinks.h"
 #include "game/save/DataManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
-const ConfigFighterRecord* Record(int slot) {
-    const auto& table = ConfigDataManager::configFighter;
-    if (!table || slot < 0 || slot >= static_cast<int>(table->records.size())) return nullptr;
-    return &table->records[static_cast<size_t>(slot)];
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
 bool Owned(int slot) {
-    const ConfigFighterRecord* record = Record(slot);
+    const ConfigFighterRecord* record = ConfigDataManager::FighterAt(slot);
     return record && DataManager::I()->IsUnlockCharacter(record->name);
 }
 
@@ -57,7 +48,7 @@ void VersusView::Setup(const ViewParams* /*viewParams*/) {
     Makecontrol(this);
     choose = true;
     ShowBalance(data->zeni());
-    SetText(txt_bar, GameManager::I()->gameMode == GameMode::TRANING ? "TRAINING" : "VERSUS");
+    Write(txt_bar, GameManager::I()->gameMode == GameMode::TRANING ? "TRAINING" : "VERSUS");
     if (fighterList.empty()) InitFighterList();
     CheckUnlockData();
     trial_temp = 0;
@@ -105,7 +96,7 @@ void VersusView::ResetData() {
 }
 
 void VersusView::OnChooseFighter(int i) {
-    const ConfigFighterRecord* record = Record(i);
+    const ConfigFighterRecord* record = ConfigDataManager::FighterAt(i);
     if (!record) return;
     GameManager* rules = GameManager::I();
     DataManager* data = DataManager::I();
@@ -120,7 +111,7 @@ void VersusView::OnChooseFighter(int i) {
             data->SaveGameData();
         }
         SetTrialFlag(i);
-        SetText(namePlayer, record->DisplayName());
+        Write(namePlayer, record->DisplayName());
     } else {
         rules->npc = i;
         if (FighterWidget* w = P2Image.Get()) {
@@ -128,7 +119,7 @@ void VersusView::OnChooseFighter(int i) {
             w->SetColor(engine::Color::White());
         }
         ViewManager::SetTRYCHARACTER1((i != 0 && i == temptry) ? 1 : 0);
-        SetText(nameEnemy, record->DisplayName());
+        Write(nameEnemy, record->DisplayName());
     }
     Highlight(i);
     currentIndex = i;
@@ -167,7 +158,7 @@ void VersusView::RandomNpc() {
         widget->SetFighter(kPlaceholderSlot);
         widget->SetColor(engine::Color::Black());
     }
-    SetText(chooserandom ? namePlayer : nameEnemy, kRandomName);
+    Write(chooserandom ? namePlayer : nameEnemy, kRandomName);
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
     StartSequence(Random01s());
 }
@@ -197,10 +188,13 @@ void VersusView::OnP1ChooseDone() {
     AudioManager::I()->PlaySound(MenuSoundIndex::GO);
     chooserandom = false;
     ShowRandomLock(true);
+    // The opponent's turn: the focus goes to the opponent shown, else stays on the player's pick.
     if (!IsBlack(P2Image)) {
         OnChooseFighter(GameManager::I()->npc);
+        FocusTile(GameManager::I()->npc);
     } else {
         RandomNpc();
+        FocusTile(GameManager::I()->player);
     }
 }
 
@@ -218,30 +212,6 @@ void VersusView::OnP2ChooseDone() {
         chooserandom = false;
         RandomNpc();
     }
-}
-
-void VersusView::SetTry() {
-    TrialHideFirstTiles();
-    tempindex = DataManager::I()->saveData.lastHeroChoose();
-    NPCRandom = false;
-    OnChooseFighter(temptry);
-    bltry = true;
-    trial_temp = temptry;
-    checkhideitem(temptry);
-}
-
-void VersusView::updatecharacter(int num) {
-    DataManager* data = DataManager::I();
-    data->saveData.SetLastHeroChoose(num);
-    data->SaveGameData();
-    CheckUnlockData();
-    NPCRandom = false;
-    OnChooseFighter(num);
-    if (bltry) {
-        checkhideitem(trial_temp);
-        if (temptry != 0) TrialHideFirstTiles();
-    }
-    bltry = false;
 }
 
 void VersusView::OnBack() {
@@ -271,4 +241,11 @@ void VersusView::OnBack() {
         OnChooseFighter(GameManager::I()->player);
     }
     chooserandom = true;
+    FocusTile(GameManager::I()->player);
+}
+
+void VersusView::FocusTile(int slot) {
+    CharacterItem* tile = Tile(slot);
+    engine::Button* button = tile ? tile->BTN_CHOOSE.Get() : nullptr;
+    if (button && button->isActiveAndEnabled() && button->IsInteractable()) engine::FocusNavigator::Focus(button);
 }

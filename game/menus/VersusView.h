@@ -40,16 +40,19 @@ public:
     engine::Sequence Random01s();
     void OnP1ChooseDone();
     void OnP2ChooseDone();
-    void SetTry() override;
-    void updatecharacter(int num) override;
     void OnBack() override;
 
 protected:
     void OnOwnedTile(int slot) override;
     void OnLockedTile(int slot) override;
+    int& TrialSlot() override { return trial_temp; }
+    void StopRoulette() override { NPCRandom = false; }
 
 private:
     // The mode-dependent part of the set-up.
     void StartStages();
     void ShowRandomLock(bool locked);
+    // Puts the keyboard and controller focus on this fighter's tile: the confirm button it was on
+    // has just gone, and the focus would otherwise fall back to the first tile.
+    void FocusTile(int slot);
 };

@@ -133,9 +133,9 @@ std::string QuickFight::CheckSlots(const QuickFightMatch& match, const std::file
 
 bool QuickFight::active() { return quickFightActive; }
 
-void QuickFight::Start(engine::World& world, const QuickFightMatch& match) {
+std::uint64_t QuickFight::Start(engine::World& world, const QuickFightMatch& match) {
     quickFightActive = true;
-    world.scenes().AddSceneLoaded([match](engine::Scene& scene) {
+    return world.scenes().AddSceneLoaded([match](engine::Scene& scene) {
         if (scene.buildIndex() == SceneIndex::MainScene) Apply(match);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,8 +43,10 @@ public:
     static std::string CheckSlots(const QuickFightMatch& match, const std::filesystem::path& contentRoot);
     // Plays this match whenever the main scene opens. Call after InstallGame, before the first
     // frame. Slots that are not in the fighter table (or not playable) are reported when the
-    // match is set up, and the menus open instead.
-    static void Start(engine::World& world, const QuickFightMatch& match);
+    // match is set up, and the menus open instead. Returns the id of the scene listener that
+    // does it (SceneManager::RemoveSceneLoaded stops it: a world that plays one fight after
+    // another sets each one up once).
+    static std::uint64_t Start(engine::World& world, const QuickFightMatch& match);
     // True once Start has been called in this run.
     static bool active();
 

@@ -68,6 +68,7 @@ FightSnapshot SimBot::Snapshot(const Frame& f, BrainPoint point) const {
     fight.canUltimateMove = self.KI() >= form.ultimateMoveData.kiCost;
     fight.canDash = f.opponent.canBeDashAtk && self.KI() >= form.dashStateData.kiCost;
     fight.alerts = f.alerts;
+    fight.habits = habits_.Read(engine::Time::timeAsDouble());
     fight.opponentStriking = currentStrike_ != nullptr;
     fight.strikeUnweighed = currentStrike_ != nullptr && currentStrike_ != weighedStrike_;
     fight.lastComboStep = AtkComboStateBase::kComboSteps - 1;
@@ -206,6 +207,7 @@ SimBot::Frame SimBot::Observe(const BaseCharacter& self, const BaseCharacter& op
     // Every state the opponent enters counts, a combo's next step too, as the brain is told.
     if (opponent.currentState != opponentState_) {
         weighedStrike_ = nullptr;
+        habits_.Entered(opponent.stateID(), engine::Time::timeAsDouble());
         switch (opponent.stateID()) {
             case StateID::AtkComboStateID: f.alerts.atkCombo = true; break;
             case StateID::SuperMoveStateID: f.alerts.atkStrong = true; break;
@@ -223,22 +225,56 @@ SimBot::Frame SimBot::Observe(const BaseCharacter& self, const BaseCharacter& op
     return f;
 }
 
+SimBot::Melee SimBot::MeleeOf(const BaseCharacter& opponent) {
+    const BasicState* state = opponent.currentState;
+    const std::int32_t id = state ? static_cast<std::int32_t>(state->ID()) : -1;
+    // A fighter keeps its states for the whole fight: the same one, with the same id, is the
+    // same kind of move. A new opponent (a survival run's next) is looked up afresh.
+    if (state != meleeState_ || &opponent != meleeOwner_ || id != meleeStateId_) {
+        meleeOwner_ = &opponent;
+        meleeState_ = state;
+        meleeStateId_ = id;
+        if (dynamic_cast<const AtkComboStateBase*>(state)) {
+            melee_ = Melee::Combo;
+        } else if (dynamic_cast<const SuperMoveStateBase*>(state)) {
+            melee_ = Melee::Strong;
+        } else if (dynamic_cast<const CounterStateBase*>(state)) {
+            melee_ = Melee::Counter;
+        } else {
+            melee_ = Melee::None;
+        }
+    }
+    return melee_;
+}
+
 bool SimBot::GuardedHit(const BaseCharacter& opponent) {
     // A guarded melee hit leaves its mark on the attacker's move: a combo step notes the block,
     // a strong dash or its follow-up strike restarts, a counter stance turns into its push.
     const bool sameMove = opponent.currentState == opponentState_;
     bool guarded = false;
-    if (const auto* step = dynamic_cast<const AtkComboStateBase*>(opponent.currentState)) {
-        guarded = step->_isHitBlock && !(sameMove && opponentComboBlocked_);
-        opponentComboBlocked_ = step->_isHitBlock;
-    } else if (const auto* strong = dynamic_cast<const SuperMoveStateBase*>(opponent.currentState)) {
-        const bool struck = strong->_isHitOP;
-        guarded = struck && !(sameMove && opponentStrongStruck_ && strong->_runStateTime >= opponentStrongTime_);
-        opponentStrongStruck_ = struck;
-        opponentStrongTime_ = strong->_runStateTime;
-    } else if (const auto* counter = dynamic_cast<const CounterStateBase*>(opponent.currentState)) {
-        guarded = counter->counterActive && !(sameMove && opponentCounterStruck_);
-        opponentCounterStruck_ = counter->counterActive;
+    switch (MeleeOf(opponent)) {
+        case Melee::Combo: {
+            const auto* step = static_cast<const AtkComboStateBase*>(opponent.currentState);
+            guarded = step->_isHitBlock && !(sameMove && opponentComboBlocked_);
+            opponentComboBlocked_ = step->_isHitBlock;
+            break;
+        }
+        case Melee::Strong: {
+            const auto* strong = static_cast<const SuperMoveStateBase*>(opponent.currentState);
+            const bool struck = strong->_isHitOP;
+            guarded = struck && !(sameMove && opponentStrongStruck_ && strong->_runStateTime >= opponentStrongTime_);
+            opponentStrongStruck_ = struck;
+            opponentStrongTime_ = strong->_runStateTime;
+            break;
+        }
+        case Melee::Counter: {
+            const auto* counter = static_cast<const CounterStateBase*>(opponent.currentState);
+            guarded = counter->counterActive && !(sameMove && opponentCounterStruck_);
+            opponentCounterStruck_ = counter->counterActive;
+            break;
+        }
+        case Melee::None:
+            break;
     }
     return guarded;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/input/VirtualInput.h"
 #include "game/ai/BrainPolicy.h"
+#include "game/ai/OpponentHabits.h"
 #include "game/ai/TaskIndex.h"
 #include "game/data/ConfigAIRecord.h"
 
@@ -68,6 +69,10 @@ private:
     void LeftState(const BasicState* state);
     void EnteredState(const BaseCharacter& self);
     bool GuardedHit(const BaseCharacter& opponent);
+    // Which melee move the opponent's state is: the casts are looked up once per state, not
+    // every frame.
+    enum class Melee : std::uint8_t { None, Combo, Strong, Counter };
+    Melee MeleeOf(const BaseCharacter& opponent);
 
     // Holds BLOCK or CHARGE on the way into a guard or a charge; true while it does.
     bool KeepHolding();
@@ -117,9 +122,16 @@ private:
     // one last weighed within reach, forgotten as the opponent enters its next state.
     const BasicState* currentStrike_ = nullptr;
     const BasicState* weighedStrike_ = nullptr;
+    // What the opponent keeps doing, from the states it entered.
+    OpponentHabits habits_;
     // The opponent's melee move as last seen, to notice a hit that met the guard.
     bool opponentComboBlocked_ = false;
     bool opponentStrongStruck_ = false;
     float opponentStrongTime_ = 0.0f;
     bool opponentCounterStruck_ = false;
+    // The state MeleeOf last looked up, whose fighter it was and its id, and what it is.
+    const BaseCharacter* meleeOwner_ = nullptr;
+    const BasicState* meleeState_ = nullptr;
+    std::int32_t meleeStateId_ = -1;
+    Melee melee_ = Melee::None;
 };

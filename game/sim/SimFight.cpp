@@ -59,17 +59,19 @@ SimFight::SimFight(engine::World& world, const SimFightSetup& setup) : world_(wo
     // Every fight starts as a fresh run has it, past the first-fight help that waits for a tap.
     BattleFlags::Reset();
     engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
-    QuickFight::Start(world_, setup_.match);
+    matchListener_ = QuickFight::Start(world_, setup_.match);
     if (setup_.npcAiRow >= 0) {
         // After the quick fight drew a row for the difficulty, the chosen row replaces it before
         // the battle builds its fighters.
-        world_.scenes().AddSceneLoaded([row = setup_.npcAiRow](engine::Scene& scene) {
+        rowListener_ = world_.scenes().AddSceneLoaded([row = setup_.npcAiRow](engine::Scene& scene) {
             if (scene.buildIndex() == SceneIndex::MainScene) GameManager::I()->enemyAILv = row;
         });
     }
     // The record of the controls grows by a frame each frame: room for a whole ordinary fight up
     // front keeps a steady battle frame free of allocations.
-    result_.input.reserve(static_cast<size_t>(std::clamp(setup_.maxFrames, 0, kReservedInputFrames)) + 1);
+    if (setup_.recordInput) {
+        result_.input.reserve(static_cast<size_t>(std::clamp(setup_.maxFrames, 0, kReservedInputFrames)) + 1);
+    }
     if (setup_.script) {
         script_.Append(*setup_.script);
         scriptSystem_ = world_.AddSystem(engine::FramePhase::PlatformEvents, [this] { script_.Tick(); });
@@ -88,6 +90,10 @@ SimFight::~SimFight() { Detach(); }
 
 void SimFight::Detach() {
     if (driveSystem_ == 0) return;
+    // The next fight in this world sets up its own match.
+    world_.scenes().RemoveSceneLoaded(matchListener_);
+    if (rowListener_ != 0) world_.scenes().RemoveSceneLoaded(rowListener_);
+    matchListener_ = rowListener_ = 0;
     world_.RemoveSystem(driveSystem_);
     world_.RemoveSystem(inputSystem_);
     if (pauseSystem_ != 0) world_.RemoveSystem(pauseSystem_);
@@ -139,7 +145,7 @@ void SimFight::ReadControls() {
         const size_t frame = static_cast<size_t>(result_.frames - startFrame_);
         FightInput::Force(startFrame_ >= 0 && frame < frames.size() ? frames[frame] : FightInputFrame{});
     }
-    if (startFrame_ >= 0) result_.input.push_back(FightInput::Read());
+    if (startFrame_ >= 0 && setup_.recordInput) result_.input.push_back(FightInput::Read());
 }
 
 // A person's recorded fight cannot be paused: the pause screen is a UI click the recording of the

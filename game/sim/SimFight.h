@@ -39,6 +39,9 @@ struct SimFightSetup {
     // When set, both sides read their AI rows from this table instead of the content's (the
     // tuner's candidate rows).
     std::shared_ptr<const ConfigAI> aiTable;
+    // Keeps what the player's controls read each frame in the result (a recording, a replay's
+    // check); a series that keeps only the results leaves it off and the fight plays the same.
+    bool recordInput = true;
 };
 
 // How the fight ended: who won, after how long, and the HP both sides had left.
@@ -55,7 +58,8 @@ struct SimFightResult {
     int opponentsBeaten = 0;  // a survival run meets one opponent after another
     int firstNpc = -1;        // roster slot of the opponent the fight started against
     int firstNpcAiRow = -1;   // and its AI row
-    // What the player's controls read, one frame from the start of the fight to its end.
+    // What the player's controls read, one frame from the start of the fight to its end (empty
+    // unless the set-up records them).
     std::vector<FightInputFrame> input;
     // Digest of both fighters' HP, KI, positions and states and of the frame count at the end.
     std::uint64_t stateHash = 0;
@@ -100,6 +104,9 @@ private:
     std::uint64_t driveSystem_ = 0;
     std::uint64_t inputSystem_ = 0;
     std::uint64_t pauseSystem_ = 0;
+    // The scene listeners that set the match up when the main scene opens.
+    std::uint64_t matchListener_ = 0;
+    std::uint64_t rowListener_ = 0;
     const void* lastFallen_ = nullptr;  // the opponent whose fall was counted last
     bool over_ = false;
     bool finished_ = false;

@@ -1,25 +1,21 @@
 #include "game/sim/SimRunner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <map>
 #include <numeric>
 #include <utility>
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/input/VirtualInput.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "engine/runtime/EngineSystems.h"
-#include "engine/services/Services.h"
-#include "game/content/GameContent.h"
 #include "game/content/UnseenPictures.h"
 #include "game/data/ConfigDataManager.h"
 #include "game/data/ConfigFighter.h"
 #include "game/data/CurrencyType.h"
 #include "game/match/GameManager.h"
 #include "game/sim/SimWorkers.h"
+#include "game/sim/SimWorld.h"
 
 namespace content {
 namespace {
@@ -54,24 +50,9 @@ std::vector<int> SimRunner::PlayableFighters(std::string& error) {
 }
 
 SimFightRecord SimRunner::PlayFresh(const SimFightSetup& setup, const Prepare& prepare) {
-    SimFightRecord record;
-    record.setup = setup;
-    {
-        // Each fight starts from a fresh run's preferences: what an earlier fight saved (stars,
-        // replays, unlocks) would otherwise change the next one.
-        engine::PlayerPrefs::DeleteAll();
-        engine::VirtualInput::Reset();
-        engine::Random::InitState(setup.seed);
-        engine::World world;
-        engine::InstallEngineSystems(world);
-        InstallGame(world);
-        if (prepare) prepare(world);
-        record.result = SimFight::Run(world, setup);
-        record.npcAiRow = record.result.firstNpcAiRow;
-        if (record.result.firstNpc >= 0) record.setup.match.npc = record.result.firstNpc;
-    }
-    engine::Services::ResetToDefaults();
-    return record;
+    // A world of its own, gone with the fight.
+    SimWorld world;
+    return world.Play(setup, prepare);
 }
 
 SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
@@ -110,6 +91,7 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
         setup.playerAiRow = options.playerAiRow;
         setup.npcAiRow = options.npcAiRow;
         setup.seed = options.seed + static_cast<std::uint64_t>(i);
+        setup.recordInput = options.keepInput;
         // A survival run meets up to kSurvivalDefeatsToWin + 1 opponents: the clock allows each
         // one a whole fight.
         if (options.mode == GameMode::SURVIVAL) setup.maxFrames *= GameManager::kSurvivalDefeatsToWin + 1;
@@ -122,14 +104,23 @@ SimReport SimRunner::Run(const SimOptions& options, const Progress& progress) {
     const int jobs = std::min(std::max(1, options.jobs), std::max(1, total - 1));
     if (jobs <= 1 || total < 2) {
         records.reserve(static_cast<size_t>(total));
+        const auto started = std::chrono::steady_clock::now();
+        const std::clock_t cpuAtStart = std::clock();
+        SimWorkerTimes times;
+        SimWorld world;
         for (int i = 0; i < total; ++i) {
-            records.push_back(PlayFresh(setupOf(i)));
+            records.push_back(world.Play(setupOf(i)));
             if (!options.keepInput) records.back().result.input = {};
+            ++times.fights;
+            if (i == 0) times.bootSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             if (!records.back().result.ok) break;
             if (progress) progress(i + 1, total);
         }
+        times.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        times.cpuSeconds = static_cast<double>(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
+        report.workers.push_back(times);
     } else {
-        records = SimWorkers::Play(total, setupOf, jobs, progress);
+        records = SimWorkers::Play(total, setupOf, jobs, progress, &report.workers);
     }
 
     std::map<int, SimTally> byFighter;

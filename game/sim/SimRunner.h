@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/sim/SimFight.h"
+#include "game/sim/SimWorkers.h"
 
 namespace content {
 
@@ -58,10 +59,15 @@ struct SimReport {
     std::vector<SimTally> byFighter;  // sorted by slot
     std::vector<SimTally> byAiRow;    // sorted by row id
     double meanSeconds = 0.0;         // mean fight duration
+    // What each process that played fights spent: this one alone, or each worker (the first
+    // fight, played here before the workers start, is not in their figures).
+    std::vector<SimWorkerTimes> workers;
 };
 
-// Runs the series headless, one fresh world per fight. The data directory and content root must
-// be set up by the caller; nothing is drawn and no sound device is opened.
+// Runs the series headless: one world per process (this one and each worker), booted once and
+// reset between fights (SimWorld), each fight playing as it would in a fresh world. The data
+// directory and content root must be set up by the caller; nothing is drawn and no sound device
+// is opened.
 class SimRunner {
 public:
     // Called after each fight with the number done and the total (a progress bar).
@@ -71,7 +77,8 @@ public:
     static std::vector<int> PlayableFighters(std::string& error);
     // Plays the series. With more than one job the first fight is played here (it makes what
     // every fight shares: the sound bank, the parsed tables and skeleton) and the rest are dealt
-    // out to forked worker processes, fight i to worker i % jobs, each in its own data folder.
+    // out to forked worker processes, each taking the next fight when done with one, each in
+    // its own data folder.
     static SimReport Run(const SimOptions& options, const Progress& progress = {});
     // Runs on the booted world before the fight is set up: hooks that stand in for a person's
     // devices (tests of recorded live play).

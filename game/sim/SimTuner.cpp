@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/match/story/StoryLevels.h"
+
 namespace content {
 namespace {
 
@@ -21,6 +23,9 @@ struct Field {
     double ceiling = 100.0;
     bool widen = true;  // may go a little past what the table spans
     bool gentleCap = false;  // the weak end stays at or below the table's first row
+    // The row's read of an opponent's habits: not a place between the two ends but a value of the
+    // row's own, tuned against a button masher.
+    bool read = false;
 };
 
 // Distances stay within what the table spans: a reach past it whiffs, a shorter one never lands.
@@ -38,7 +43,7 @@ const std::vector<Field>& Fields() {
         {"melee_rate", nullptr, &ConfigAIRecord::melee_rate},
         {"atk_combo_rate", nullptr, &ConfigAIRecord::atk_combo_rate},
         {"atk_strong_rate", nullptr, &ConfigAIRecord::atk_strong_rate},
-        {"counter_tate", nullptr, &ConfigAIRecord::counter_tate},
+        {"counter_tate", nullptr, &ConfigAIRecord::counter_tate, 0.0, 100.0, false, false, true},
         {"stop_atk_rate", nullptr, &ConfigAIRecord::stop_atk_rate},
         {"dash_counter_rate", nullptr, &ConfigAIRecord::dash_counter_rate},
         {"dash_atk_combo_rate", nullptr, &ConfigAIRecord::dash_atk_combo_rate},
@@ -59,7 +64,10 @@ constexpr double kWiden = 0.5;
 // Two ends of a field whose rates differ by less than this (the noise of a measurement) make no
 // difference worth a direction: the field keeps the table's own, gentle rows to hard ones.
 constexpr double kNoEffect = 0.04;
-// A HELL row the tuner cannot bring under its target stays at the strong end.
+// The read of a habit (counter_tate) runs from none to always; the tuner looks for it to within
+// this many points.
+constexpr int kFullRead = 100;
+constexpr int kReadStep = 4;
 constexpr const char* kDifficultyNames[] = {"EASY", "MEDIUM", "HARD", "HELL"};
 
 double Get(const ConfigAIRecord& row, const Field& f) {
@@ -88,9 +96,11 @@ std::pair<double, double> Band(int difficulty) {
 }
 
 // The share of fights a button masher may still win against a row of that difficulty (below 0:
-// any): HARD wins most fights against it, HELL nearly all.
+// any): EASY lets a beginner's mashing win, MEDIUM is about even for it too, HARD wins most
+// fights against it, HELL nearly all.
 double ScriptMark(int difficulty) {
     switch (difficulty) {
+        case 1: return 0.50;
         case 2: return 0.35;
         case 3: return 0.05;
         default: return -1.0;
@@ -292,9 +302,118 @@ std::string SimTuner::Describe(const Ladder& ladder) {
     return out.str();
 }
 
+StoryCurve SimTuner::MeasureStory(const ConfigAI& table, const std::vector<int>& players, const Settings& settings,
+                                   std::string& error) {
+    StoryCurve curve;
+    if (players.empty()) {
+        error = "no fighter to play the story with";
+        return curve;
+    }
+    const std::shared_ptr<const ConfigAI> withReference = WithReference(table);
+    const int perPlayer = std::max(1, settings.fights / static_cast<int>(players.size()));
+    curve.byChapter.assign(StoryLevels::kChapterCount, 0.0);
+    for (int level = 0; level < StoryLevels::kLevelCount; ++level) {
+        StoryLevelMeasure measure;
+        measure.level = level;
+        measure.opponent = StoryLevels::kOpponentSlots[static_cast<size_t>(level)];
+        measure.row = StoryLevels::kAiLevels[static_cast<size_t>(level)];
+        measure.boss = StoryLevels::IsBoss(level);
+        int fights = 0;
+        int wins = 0;
+        for (const int player : players) {
+            // The two fighters' pairs take turns: every other fight has the player on its side.
+            SimOptions options = Series(settings, kReferenceKey, measure.row, withReference);
+            options.spread = false;
+            options.fighters = player == measure.opponent ? std::vector<int>{player} : std::vector<int>{player, measure.opponent};
+            options.fights = player == measure.opponent ? perPlayer : 2 * perPlayer;
+            const SimReport report = settings.play(options);
+            if (!report.ok) {
+                error = report.error;
+                return curve;
+            }
+            for (const SimFightRecord& f : report.fights) {
+                if (f.setup.match.player != player || f.setup.match.npc != measure.opponent) continue;
+                ++fights;
+                wins += f.result.playerWon ? 1 : 0;
+            }
+        }
+        measure.referenceWins = fights ? static_cast<double>(wins) / fights : 0.0;
+        curve.byChapter[static_cast<size_t>(StoryLevels::Chapter(level))] += measure.referenceWins / StoryLevels::kLevelsPerChapter;
+        curve.levels.push_back(measure);
+    }
+    return curve;
+}
+
+std::vector<std::string> SimTuner::StoryMisses(const StoryCurve& curve, const StoryTargets& t) {
+    std::vector<std::string> misses;
+    auto name = [](const StoryLevelMeasure& m) {
+        return "level " + std::to_string(m.level + 1) + " (row " + std::to_string(m.row) + ", " + Percent(m.referenceWins) + ")";
+    };
+    // A level is set against what the player has just been through: the two levels before it.
+    for (size_t i = 1; i < curve.levels.size(); ++i) {
+        const StoryLevelMeasure& now = curve.levels[i];
+        const size_t from = i >= 2 ? i - 2 : 0;
+        double before = 0.0;
+        for (size_t k = from; k < i; ++k) before += curve.levels[k].referenceWins / static_cast<double>(i - from);
+        if (now.referenceWins < before - (now.boss ? t.bossWallDrop : t.wallDrop)) {
+            misses.push_back("a wall: " + name(now) + " after " + Percent(before) + " on the levels before it");
+        }
+    }
+    for (size_t c = 1; c < curve.byChapter.size(); ++c) {
+        if (curve.byChapter[c] > curve.byChapter[c - 1] + t.orderSlack) {
+            misses.push_back("chapter " + std::to_string(c + 1) + " (" + Percent(curve.byChapter[c]) + ") is easier than chapter " +
+                             std::to_string(c) + " (" + Percent(curve.byChapter[c - 1]) + ")");
+        }
+    }
+    for (size_t c = 0; c < curve.byChapter.size(); ++c) {
+        double sum = 0.0;
+        int count = 0;
+        const StoryLevelMeasure* boss = nullptr;
+        for (const StoryLevelMeasure& m : curve.levels) {
+            if (static_cast<size_t>(StoryLevels::Chapter(m.level)) != c) continue;
+            if (m.boss) {
+                boss = &m;
+            } else {
+                sum += m.referenceWins;
+                ++count;
+            }
+        }
+        if (boss && count > 0 && boss->referenceWins > sum / count + t.orderSlack) {
+            misses.push_back("the boss of chapter " + std::to_string(c + 1) + ", " + name(*boss) + ", is easier than its chapter (" +
+                             Percent(sum / count) + ")");
+        }
+    }
+    if (!curve.levels.empty()) {
+        const StoryLevelMeasure& last = curve.levels.back();
+        for (const StoryLevelMeasure& m : curve.levels) {
+            if (m.level != last.level && last.referenceWins > m.referenceWins + t.orderSlack) {
+                misses.push_back("the last boss, " + name(last) + ", is easier than " + name(m));
+            }
+        }
+    }
+    return misses;
+}
+
+std::string SimTuner::DescribeStory(const StoryCurve& curve) {
+    std::ostringstream out;
+    out << "reference bot's wins by story level:\n";
+    for (const StoryLevelMeasure& m : curve.levels) {
+        char line[96];
+        std::snprintf(line, sizeof line, "  level %2d  chapter %d  opponent %2d  row %d  %s%s\n", m.level + 1,
+                      StoryLevels::Chapter(m.level) + 1, m.opponent, m.row, Percent(m.referenceWins).c_str(),
+                      m.boss ? "  boss" : "");
+        out << line;
+    }
+    out << "reference bot's wins by chapter:";
+    for (size_t c = 0; c < curve.byChapter.size(); ++c) out << " " << (c + 1) << ": " << Percent(curve.byChapter[c]);
+    out << "\n";
+    return out.str();
+}
+
 ConfigAIRecord SimTuner::Blend(const ConfigAIRecord& weak, const ConfigAIRecord& strong, double position) {
     ConfigAIRecord row = weak;
     for (const Field& f : Fields()) {
+        if (f.read) continue;
         const double a = Get(weak, f);
         const double b = Get(strong, f);
         Set(row, f, a + (b - a) * position);
@@ -363,6 +482,12 @@ SimTuner::Result SimTuner::Tune(const ConfigAI& base, const Settings& settings, 
     result.strong = middle;
     const int probeKey = rows.front()->id;
     for (const Field& f : Fields()) {
+        if (f.read) {
+            // The anchors read nothing; each row is given its own read.
+            Set(result.weak, f, 0.0);
+            Set(result.strong, f, 0.0);
+            continue;
+        }
         if (Get(low, f) == Get(high, f)) continue;
         ConfigAIRecord atLow = middle;
         ConfigAIRecord atHigh = middle;
@@ -413,63 +538,85 @@ SimTuner::Result SimTuner::Tune(const ConfigAI& base, const Settings& settings, 
                                               [](const ConfigAIRecord& r) { return r.id == kReferenceKey; }),
                                result.table.records.end());
     double floorPosition = 0.0;
+    int floorRead = 0;
     for (const auto& [key, target] : RowTargets(base)) {
         const ConfigAIRecord* original = Row(base, key);
-        ConfigAIRecord row = Blend(result.weak, result.strong, 1.0);
-        row.id = key;
-        row.diffcult = original->diffcult;
+        // The row at a place between the two ends, with its read of a habit.
+        auto at = [&, rowKey = key](double s, int read) {
+            ConfigAIRecord candidate = Blend(result.weak, result.strong, s);
+            candidate.id = rowKey;
+            candidate.diffcult = original->diffcult;
+            candidate.counter_tate = read;
+            return candidate;
+        };
         double position = 1.0;
+        int read = kFullRead;
         if (target >= 0.0) {
-            double lo = floorPosition;
-            double hi = 1.0;
-            double bestGap = 2.0;
-            for (int step = 0; step < settings.steps; ++step) {
-                const double s = 0.5 * (lo + hi);
-                ConfigAIRecord candidate = Blend(result.weak, result.strong, s);
-                candidate.id = key;
-                candidate.diffcult = original->diffcult;
-                const double wins = ReferenceWins(*WithRow(result.table, candidate), key, settings, result.error);
-                if (!result.error.empty()) return result;
-                if (std::abs(wins - target) < bestGap) {
-                    bestGap = std::abs(wins - target);
-                    position = s;
+            read = floorRead;
+            // The place where the reference wins about its target, the read held.
+            auto place = [&, rowKey = key, aim = target](int withRead) {
+                double lo = floorPosition;
+                double hi = 1.0;
+                double bestGap = 2.0;
+                double best = 1.0;
+                for (int step = 0; step < settings.steps && result.error.empty(); ++step) {
+                    const double s = 0.5 * (lo + hi);
+                    const double wins = ReferenceWins(*WithRow(result.table, at(s, withRead)), rowKey, settings, result.error);
+                    if (std::abs(wins - aim) < bestGap) {
+                        bestGap = std::abs(wins - aim);
+                        best = s;
+                    }
+                    (wins > aim ? lo : hi) = s;
                 }
-                (wins > target ? lo : hi) = s;
-            }
-            position = Hundredths(std::max(position, floorPosition));
-            // A row that a button masher still beats too often moves on toward the strong end,
-            // to the first place where the masher's share is down to its difficulty's mark.
+                return Hundredths(std::max(best, floorPosition));
+            };
+            position = place(read);
+            if (!result.error.empty()) return result;
+            // A row that a button masher still beats too often reads its habits better: the
+            // least read, never below the gentler rows', that brings the masher's share down to
+            // its difficulty's mark. The read hardly touches the reference, who repeats nothing,
+            // so the row is placed again for it once; where even the full read is not enough the
+            // row moves on toward the strong end.
             const double scriptMark = ScriptMark(original->diffcult);
             if (settings.script && scriptMark >= 0.0) {
-                // A structured binding is captured through a name of its own (older clang).
-                auto scriptWinsAt = [&, rowKey = key](double s) {
-                    ConfigAIRecord candidate = Blend(result.weak, result.strong, s);
-                    candidate.id = rowKey;
-                    candidate.diffcult = original->diffcult;
-                    return ScriptWins(*WithRow(result.table, candidate), rowKey, settings, result.error);
+                auto scriptWinsAt = [&, rowKey = key](double s, int withRead) {
+                    return ScriptWins(*WithRow(result.table, at(s, withRead)), rowKey, settings, result.error);
                 };
-                if (scriptWinsAt(position) > scriptMark) {
-                    double lo = position;
-                    double hi = 1.0;
-                    for (int step = 0; step < settings.steps && result.error.empty(); ++step) {
-                        const double s = 0.5 * (lo + hi);
-                        (scriptWinsAt(s) > scriptMark ? lo : hi) = s;
+                for (int round = 0; round < 2 && result.error.empty(); ++round) {
+                    if (scriptWinsAt(position, read) <= scriptMark) break;
+                    if (scriptWinsAt(position, kFullRead) > scriptMark) {
+                        read = kFullRead;
+                        double lo = position;
+                        double hi = 1.0;
+                        for (int step = 0; step < settings.steps && result.error.empty(); ++step) {
+                            const double s = 0.5 * (lo + hi);
+                            (scriptWinsAt(s, read) > scriptMark ? lo : hi) = s;
+                        }
+                        position = Hundredths(hi);
+                        break;
                     }
-                    position = Hundredths(hi);
+                    int lo = read;
+                    int hi = kFullRead;
+                    while (hi - lo > kReadStep && result.error.empty()) {
+                        const int mid = (lo + hi) / 2;
+                        (scriptWinsAt(position, mid) > scriptMark ? lo : hi) = mid;
+                    }
+                    read = hi;
+                    if (round == 0) position = place(read);
                 }
                 if (!result.error.empty()) return result;
             }
-            row = Blend(result.weak, result.strong, position);
-            row.id = key;
-            row.diffcult = original->diffcult;
         }
+        const ConfigAIRecord row = at(position, read);
         floorPosition = position;
+        floorRead = read;
         for (ConfigAIRecord& r : result.table.records) {
             if (r.id == key) r = row;
         }
         result.positions.emplace_back(key, position);
-        char line[96];
-        std::snprintf(line, sizeof line, "row %d: position %.2f (aimed at %s)", key, position,
+        result.reads.emplace_back(key, read);
+        char line[128];
+        std::snprintf(line, sizeof line, "row %d: position %.2f, read %d (aimed at %s)", key, position, read,
                       target >= 0.0 ? Percent(target).c_str() : "the strongest");
         tell(line);
     }
@@ -532,11 +679,14 @@ std::string SimTuner::GeneratorText(const Result& result, const ConfigAI& base) 
     };
     std::ostringstream out;
     out << anchor("GENTLE", result.weak) << "\n" << anchor("RELENTLESS", result.strong) << "\nLEVELS = [\n";
-    for (const auto& [key, position] : result.positions) {
+    for (size_t i = 0; i < result.positions.size(); ++i) {
+        const auto& [key, position] = result.positions[i];
         const ConfigAIRecord* row = Row(base, key);
-        char line[96];
-        std::snprintf(line, sizeof line, "    (%d, \"%s\", %.2f, {}),\n", key,
-                      kDifficultyNames[std::clamp(row ? row->diffcult : 0, 0, 3)], position);
+        const int read = i < result.reads.size() ? result.reads[i].second : 0;
+        char line[128];
+        std::snprintf(line, sizeof line, "    (%d, \"%s\", %.2f, {%s}),\n", key,
+                      kDifficultyNames[std::clamp(row ? row->diffcult : 0, 0, 3)], position,
+                      read > 0 ? ("\"counter_tate\": " + std::to_string(read)).c_str() : "");
         out << line;
     }
     out << "]\n";

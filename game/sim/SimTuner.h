@@ -45,6 +45,33 @@ struct Ladder {
     int hellRow = -1;
 };
 
+// One level of the story as measured: the opponent it sets, the AI row it uses and the reference
+// bot's win rate there.
+struct StoryLevelMeasure {
+    int level = 0;
+    int opponent = 0;  // roster slot
+    int row = 0;
+    bool boss = false;
+    double referenceWins = 0.0;
+};
+
+// The story's difficulty curve: every level, and each chapter's mean.
+struct StoryCurve {
+    std::vector<StoryLevelMeasure> levels;
+    std::vector<double> byChapter;
+};
+
+// What the story's curve should look like: no level much harder than the one before it (a wall),
+// chapters that grow harder, every chapter's boss above its chapter and the last boss the
+// hardest of all.
+struct StoryTargets {
+    // The most the reference's wins may fall from the two levels before a level (their mean) to it.
+    double wallDrop = 0.30;
+    // A chapter's boss is meant to stand out from the levels that lead to it: it may fall further.
+    double bossWallDrop = 0.40;
+    double orderSlack = 0.05;  // the measurement's own noise
+};
+
 // Tunes the AI table toward the ladder. Each field of a row runs between a weak and a strong
 // value: first each field is tried at both ends of its range (the range the table spans,
 // widened a little) on a middling row, which tells which end makes the computer stronger (more
@@ -52,10 +79,12 @@ struct Ladder {
 // weak end of every field and the strong end by bisection until the reference bot wins about its
 // target share against it: EASY rows well above three in four, MEDIUM about even, HARD under
 // three in ten, HELL under one in ten, rows in key order from gentle to hard (the story's later
-// chapters use the later keys), and the highest key, every chapter's boss, the hardest of all.
-// Weighed against an input script too (a button masher), a HARD or HELL row the script still
-// beats too often moves on toward the strong end until the computer wins most fights against it
-// on HARD and nearly all on HELL.
+// chapters use the later keys), and the highest key, the last boss's, the hardest of all.
+// Weighed against an input script too (a button masher), a MEDIUM, HARD or HELL row the script
+// still beats too often is given a read of the opponent's habits (counter_tate: the chance to
+// answer a repeated move), the least that has the computer win about half the fights against it
+// on MEDIUM, most on HARD and nearly all on HELL; the reference, who repeats nothing, hardly
+// notices. Only where the full read is not enough does the row move on toward the strong end.
 class SimTuner {
 public:
     // The key of the reference bot's row in a candidate table.
@@ -90,6 +119,16 @@ public:
     // The ladder as a table of text.
     static std::string Describe(const Ladder& ladder);
 
+    // The story's curve with this table: the reference bot plays each of `players` (roster slots,
+    // the fighters a new profile owns) against each level's opponent on the level's row, about
+    // settings.fights fights a level.
+    static StoryCurve MeasureStory(const ConfigAI& table, const std::vector<int>& players, const Settings& settings,
+                                   std::string& error);
+    // Every target the story's curve misses, in words; empty when all are met.
+    static std::vector<std::string> StoryMisses(const StoryCurve& curve, const StoryTargets& targets = {});
+    // The curve as a table of text.
+    static std::string DescribeStory(const StoryCurve& curve);
+
     // The rows' fields between two rows: 0 the first, 1 the second, rounded as the table is
     // written (distances and delays to hundredths, chances to whole percent).
     static ConfigAIRecord Blend(const ConfigAIRecord& weak, const ConfigAIRecord& strong, double position);
@@ -104,6 +143,7 @@ public:
         ConfigAIRecord weak;       // the weak end of every field
         ConfigAIRecord strong;     // the strong end of every field
         std::vector<std::pair<int, double>> positions;  // each row's place between them, by key
+        std::vector<std::pair<int, int>> reads;         // each row's read of a habit, by key
     };
     static Result Tune(const ConfigAI& base, const Settings& settings, const Say& say = {});
 

@@ -1,10 +1,16 @@
 #include "game/sim/SimWorkers.h"
 
 #include <poll.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <new>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -17,6 +23,7 @@
 
 #include "engine/files/DataDirectory.h"
 #include "game/sim/SimRunner.h"
+#include "game/sim/SimWorld.h"
 
 namespace content {
 namespace {
@@ -124,32 +131,133 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The worker's whole life: its fights, one packet each, then out without running the parent's
-// exit handlers (they belong to the parent's world).
-[[noreturn]] void Work(const SimWorkers::SetupOf& setupOf, int total, int first, int stride, int fd, int worker) {
+// The index a worker's closing packet carries instead of a fight's: what the worker spent.
+constexpr int kTimesPacket = -1;
+
+std::string EncodeTimes(const SimWorkerTimes& times) {
+    Packet p;
+    p.Put(kTimesPacket);
+    p.Put(times.fights);
+    p.Put(static_cast<std::int64_t>(times.cpuSeconds * 1e6));
+    p.Put(static_cast<std::int64_t>(times.wallSeconds * 1e6));
+    p.Put(static_cast<std::int64_t>(times.bootSeconds * 1e6));
+    return p.Framed();
+}
+
+bool DecodeTimes(std::string_view bytes, SimWorkerTimes& times) {
+    Reader in(bytes);
+    int index = 0;
+    std::int64_t cpu = 0, wall = 0, boot = 0;
+    if (!(in.Get(index) && index == kTimesPacket && in.Get(times.fights) && in.Get(cpu) && in.Get(wall) && in.Get(boot) &&
+          in.done())) {
+        return false;
+    }
+    times.cpuSeconds = static_cast<double>(cpu) * 1e-6;
+    times.wallSeconds = static_cast<double>(wall) * 1e-6;
+    times.bootSeconds = static_cast<double>(boot) * 1e-6;
+    return true;
+}
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
+double CpuSecondsOfThisProcess() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+// The fights are dealt out as the workers ask for them, through a page the workers share: a
+// worker slowed down (a loaded machine, a long survival run) takes fewer, and none waits for
+// another's share. Who took each fight is written down, so a fight whose worker died is
+// reported with how that worker ended.
+class SharedDeal {
+public:
+    SharedDeal(int total, int first) : total_(total) {
+        bytes_ = sizeof(Header) + sizeof(std::atomic<std::int32_t>) * static_cast<size_t>(std::max(total, 1));
+        void* page = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (page == MAP_FAILED) return;
+        header_ = new (page) Header{};
+        header_->next.store(first);
+        header_->stop.store(0);
+        owners_ = reinterpret_cast<std::atomic<std::int32_t>*>(static_cast<char*>(page) + sizeof(Header));
+        for (int i = 0; i < total; ++i) new (&owners_[i]) std::atomic<std::int32_t>(-1);
+    }
+    ~SharedDeal() {
+        if (header_) ::munmap(header_, bytes_);
+    }
+    SharedDeal(const SharedDeal&) = delete;
+    SharedDeal& operator=(const SharedDeal&) = delete;
+
+    bool ok() const { return header_ != nullptr; }
+    // The next fight for this worker, or -1 when none is left (or a fight failed).
+    int Take(int worker) {
+        if (header_->stop.load()) return -1;
+        const int index = header_->next.fetch_add(1);
+        if (index >= total_) return -1;
+        owners_[index].store(worker);
+        return index;
+    }
+    // A fight failed: the others take no more.
+    void Stop() { header_->stop.store(1); }
+    // The worker that took the fight, or -1 when nobody did.
+    int OwnerOf(int index) const { return owners_[index].load(); }
+
+private:
+    struct Header {
+        std::atomic<std::int32_t> next;
+        std::atomic<std::int32_t> stop;
+    };
+    static_assert(std::atomic<std::int32_t>::is_always_lock_free, "the deal is shared between processes");
+    int total_;
+    size_t bytes_ = 0;
+    Header* header_ = nullptr;
+    std::atomic<std::int32_t>* owners_ = nullptr;
+};
+
+// The worker's whole life: fights taken from the deal, one packet each, then what it spent, and
+// out without running the parent's exit handlers (they belong to the parent's world).
+[[noreturn]] void Work(const SimWorkers::SetupOf& setupOf, SharedDeal& deal, int fd, int worker) {
+    const auto started = std::chrono::steady_clock::now();
+    const double cpuAtStart = CpuSecondsOfThisProcess();
+    auto since = [&started] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
     int status = 0;
+    SimWorkerTimes times;
     const std::filesystem::path ownData = engine::DataDirectory::Root() / ("worker-" + std::to_string(worker));
     if (const auto r = engine::DataDirectory::SetRoot(ownData); !r.ok) {
-        SimFightRecord failed;
-        failed.result.error = "worker " + std::to_string(worker) + " has no data folder: " + r.error;
-        WriteAll(fd, Encode(first, failed));
+        const int index = deal.Take(worker);
+        deal.Stop();
+        if (index >= 0) {
+            SimFightRecord failed;
+            failed.result.error = "worker " + std::to_string(worker) + " has no data folder: " + r.error;
+            WriteAll(fd, Encode(index, failed));
+        }
         ::_exit(1);
     }
-    for (int i = first; i < total; i += stride) {
+    // One world for all of this worker's fights, reset between them.
+    SimWorld world;
+    for (int i = deal.Take(worker); i >= 0; i = deal.Take(worker)) {
         SimFightRecord record;
         try {
-            record = SimRunner::PlayFresh(setupOf(i));
+            record = world.Play(setupOf(i));
         } catch (const std::exception& e) {
             record.setup = setupOf(i);
             record.result.ok = false;
             record.result.error = std::string("the fight stopped: ") + e.what();
         }
+        if (times.fights == 0) times.bootSeconds = since();
+        ++times.fights;
         if (!WriteAll(fd, Encode(i, record))) {
             status = 1;
             break;
         }
-        if (!record.result.ok) break;
+        if (!record.result.ok) {
+            deal.Stop();
+            break;
+        }
     }
+    times.wallSeconds = since();
+    times.cpuSeconds = CpuSecondsOfThisProcess() - cpuAtStart;
+    WriteAll(fd, EncodeTimes(times));
     ::close(fd);
     ::_exit(status);
 }
@@ -168,7 +276,8 @@ struct Worker {
 
 }  // namespace
 
-std::vector<SimFightRecord> SimWorkers::Play(int total, const SetupOf& setupOf, int jobs, const Progress& progress) {
+std::vector<SimFightRecord> SimWorkers::Play(int total, const SetupOf& setupOf, int jobs, const Progress& progress,
+                                             std::vector<SimWorkerTimes>* workerTimes) {
     total = std::max(0, total);
     std::vector<SimFightRecord> records(static_cast<size_t>(total));
     std::vector<bool> arrived(static_cast<size_t>(total), false);
@@ -183,9 +292,11 @@ std::vector<SimFightRecord> SimWorkers::Play(int total, const SetupOf& setupOf, 
         return records;
     }
 
+    SharedDeal deal(total, 1);
     std::vector<Worker> workers;
     std::string startError;
-    for (int w = 0; w < jobs && 1 + w < total; ++w) {
+    if (!deal.ok()) startError = std::string("no shared page to deal the fights from: ") + std::strerror(errno);
+    for (int w = 0; deal.ok() && w < jobs && 1 + w < total; ++w) {
         int fds[2];
         if (::pipe(fds) != 0) {
             startError = std::string("no pipe for a worker: ") + std::strerror(errno);
@@ -202,13 +313,12 @@ std::vector<SimFightRecord> SimWorkers::Play(int total, const SetupOf& setupOf, 
         if (pid == 0) {
             ::close(fds[0]);
             for (const Worker& other : workers) ::close(other.fd);
-            Work(setupOf, total, 1 + w, jobs, fds[1], w);
+            Work(setupOf, deal, fds[1], w);
         }
         ::close(fds[1]);
         workers.push_back(Worker{pid, fds[0], {}});
     }
-    // Fights of a worker that could not be started fail with the reason.
-    const int started = static_cast<int>(workers.size());
+    if (workerTimes) workerTimes->assign(workers.size(), SimWorkerTimes{});
 
     std::vector<pollfd> polls;
     std::vector<Worker*> polled;
@@ -242,10 +352,13 @@ std::vector<SimFightRecord> SimWorkers::Play(int total, const SetupOf& setupOf, 
                 std::int64_t size = 0;
                 head.Get(size);
                 if (size < 0 || w.buffer.size() - 8 < static_cast<std::uint64_t>(size)) break;
+                const std::string_view body = std::string_view(w.buffer).substr(8, static_cast<size_t>(size));
                 int index = -1;
                 SimFightRecord record;
-                if (Decode(std::string_view(w.buffer).substr(8, static_cast<size_t>(size)), index, record) && index > 0 &&
-                    index < total && !arrived[static_cast<size_t>(index)]) {
+                SimWorkerTimes times;
+                if (DecodeTimes(body, times)) {
+                    if (workerTimes) (*workerTimes)[static_cast<size_t>(&w - workers.data())] = times;
+                } else if (Decode(body, index, record) && index > 0 && index < total && !arrived[static_cast<size_t>(index)]) {
                     const int npc = record.setup.match.npc;
                     record.setup = setupOf(index);
                     record.setup.match.npc = npc;
@@ -266,10 +379,16 @@ std::vector<SimFightRecord> SimWorkers::Play(int total, const SetupOf& setupOf, 
     }
     for (int i = 1; i < total; ++i) {
         if (arrived[static_cast<size_t>(i)]) continue;
-        const int w = (i - 1) % jobs;
         records[static_cast<size_t>(i)].setup = setupOf(i);
         records[static_cast<size_t>(i)].result.ok = false;
-        records[static_cast<size_t>(i)].result.error = w < started ? endings[static_cast<size_t>(w)] : startError;
+        const int owner = deal.ok() ? deal.OwnerOf(i) : -1;
+        if (owner >= 0 && owner < static_cast<int>(workers.size())) {
+            records[static_cast<size_t>(i)].result.error = endings[static_cast<size_t>(owner)];
+        } else if (!startError.empty()) {
+            records[static_cast<size_t>(i)].result.error = startError;
+        } else {
+            records[static_cast<size_t>(i)].result.error = "not played: the workers stopped at a failed fight";
+        }
     }
     // A fight missing after a failed one was never played: the series stops at the first failure.
     return records;

@@ -30,6 +30,8 @@ constexpr DialogIndex kPooledDialogs[] = {
     DialogIndex::Quests,
     DialogIndex::Help,
     DialogIndex::DialyRewardDialog,
+    DialogIndex::TrainingPanel,
+    DialogIndex::MoveList,
 };
 
 std::string_view NameOf(const BaseDialog* dialog) {

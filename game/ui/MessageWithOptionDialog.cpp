@@ -9,6 +9,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/MessageWithOptionDialogParams.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
 
 void MessageWithOptionDialog::Setup(const DialogParams* dialogParams) {
     const auto* params = dynamic_cast<const MessageWithOptionDialogParams*>(dialogParams);
@@ -60,7 +63,7 @@ void MessageWithOptionDialog::OnBack() {
 void MessageWithOptionDialog::showVideoicon() { SetAdvertMarking(true); }
 
 void MessageWithOptionDialog::SetAdvertMarking(bool advert) {
-    if (engine::GameObject* icon = icon_video.Get()) icon->SetActive(advert);
-    if (engine::Text* text = optionText.Get()) text->gameObject().SetActive(!advert);
-    if (engine::GameObject* watch = txt_Watchvideo.Get()) watch->SetActive(advert);
+    Show(icon_video, advert);
+    Show(optionText, !advert);
+    Show(txt_Watchvideo, advert);
 }

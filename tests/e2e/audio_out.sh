@@ -5,17 +5,8 @@
 # part with --audio-only the parts add up to the mix; a file that cannot be written or a part
 # that does not exist is refused up front.   Usage: audio_out.sh <auraduel-binary> <repo-root>
 set -euo pipefail
-
-binary="${1:?usage: audio_out.sh <auraduel-binary> <repo-root>}"
-root="${2:?usage: audio_out.sh <auraduel-binary> <repo-root>}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # FILE FRAMES SILENT(0/1): checks the header, the length and the samples.
 check_wav() {
@@ -55,7 +46,8 @@ check_wav "$work/off.wav" "$frames" 1 || fail "the mix with both switches off is
 
 # Part by part: the music alone, then everything but the music, add up to the whole mix.
 "$binary" --headless --data-dir "$work/music" --seed 3 --quick-fight VERSUS,0,1,HELL --player-ai 9 --frames "$frames" \
-    --audio-out "$work/music.wav" --audio-only music >"$work/out" 2>&1 || fail "the music alone failed: $(tail -n 5 "$work/out")"
+    --audio-out "$work/music.wav" --audio-only music >"$work/out" 2>&1 ||
+        fail "the music alone failed: $(tail -n 5 "$work/out")"
 "$binary" --headless --data-dir "$work/rest" --seed 3 --quick-fight VERSUS,0,1,HELL --player-ai 9 --frames "$frames" \
     --audio-out "$work/rest.wav" --audio-only announcer,effects,hits >"$work/out" 2>&1 ||
     fail "the mix without the music failed: $(tail -n 5 "$work/out")"
@@ -87,7 +79,7 @@ grep -q -- "--audio-out .*no-such-folder" "$work/out" || fail "the refusal does 
 
 if command -v xvfb-run >/dev/null; then
     # SDL's disk driver stands in for a sound card: what the speakers were sent lands in a file.
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/speakers.raw" xvfb-run -a -s "-screen 0 1280x720x24" "$binary" \
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/speakers.raw" in_window "$binary" \
         --data-dir "$work/window" --seed 3 --quick-fight VERSUS,0,1,HELL \
         --player-ai 9 --frames "$frames" --audio-out "$work/window.wav" >"$work/out" 2>&1 ||
         fail "the windowed game failed: $(tail -n 5 "$work/out")"

@@ -4,11 +4,8 @@
 # --quick-fight value is refused in one line.
 # Usage: battle_quick_fight.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-
-binary="${1:?usage: battle_quick_fight.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: battle_quick_fight.sh <auraduel-binary> <source-dir>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # A data directory whose player has had the first-fight help already (and, if asked, every
 # booster armed).
@@ -21,15 +18,9 @@ data_dir() {
     echo "$dir"
 }
 
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 20 "$2" >&2
-    exit 1
-}
-
 versus="$(data_dir versus no)"
 "$binary" --headless --data-dir "$versus" --seed 7 --quick-fight VERSUS,0,1,EASY \
-    --script "$source_dir/tests/e2e/battle_fight.script" --frames 1500 >"$work/versus.out" 2>&1 ||
+    --script "$scripts/battle_fight.script" --frames 1500 >"$work/versus.out" 2>&1 ||
     fail "the versus quick fight exited with $?" "$work/versus.out"
 log="$versus/auraduel.log"
 grep -q "battle: versus on " "$log" || fail "the versus battle never started" "$log"
@@ -37,8 +28,9 @@ grep -q "result: " "$log" || fail "the versus fight never reached the result scr
 echo "versus: $(grep -m1 'battle: versus' "$log" | sed 's/.*battle: //'); $(grep -m1 'result: ' "$log" | sed 's/.*result: //')"
 
 survival="$(data_dir survival yes)"
-"$binary" --headless --data-dir "$survival" --seed 7 --quick-fight SURVIVAL,35,1,EASY \
-    --script "$source_dir/tests/e2e/battle_survival.script" --frames 9000 >"$work/survival.out" 2>&1 ||
+# A run the scripted fighter wins on this seed: the run's flow is checked here, not the balance.
+"$binary" --headless --data-dir "$survival" --seed 4 --quick-fight SURVIVAL,35,1,EASY \
+    --script "$scripts/battle_survival.script" --frames 9000 >"$work/survival.out" 2>&1 ||
     fail "the survival quick fight exited with $?" "$work/survival.out"
 log="$survival/auraduel.log"
 opening="$(grep -m1 'battle: survival on ' "$log" | sed 's/.* against //')" || fail "the survival run never started" "$log"

@@ -5,23 +5,12 @@
 # shot of each is kept in <build>/screenshots/battle_<screen>.png for eyes to judge.
 # Usage: battle_screenshots.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: battle_screenshots.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: battle_screenshots.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-if ! command -v xvfb-run >/dev/null; then
-    echo "FAIL: xvfb-run is missing (scripts/deps installs xvfb and xauth)" >&2
-    exit 1
-fi
-# The display's own libraries hold allocations until the process ends; leaks in our code are
-# caught by the unit tests and the headless runs.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+need_display
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-printf '{"version": 1, "ints": {"STARTPLAY": 0}, "floats": {}, "strings": {}}\n' >"$work/prefs.json"
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
+write_prefs "$work/prefs.json"
 
 # A burst of shots through the whole fight; the checker keeps the first of each screen, so the
 # test does not hang on the exact frame a knock-out lands.
@@ -34,10 +23,7 @@ for ((shot_frame = 60; shot_frame <= 1400; shot_frame += 20)); do
 done
 rm -f "$shots"/battle_{ready,fight,ko,result}.png
 
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work" --seed 7 --quick-fight VERSUS,0,1,EASY \
-    --script "$source_dir/tests/e2e/battle_fight.script" --frames 1410 "${args[@]}" >"$work/out.txt" 2>&1 || {
-    echo "FAIL: the windowed quick fight exited with $?" >&2
-    tail -n 20 "$work/out.txt" >&2
-    exit 1
-}
-python3 "$source_dir/tests/e2e/battle_screens.py" "$shots" "${burst[@]}"
+in_window "$binary" --data-dir "$work" --seed 7 --quick-fight VERSUS,0,1,EASY \
+    --script "$scripts/battle_fight.script" --frames 1410 "${args[@]}" >"$work/out.txt" 2>&1 ||
+        fail "the windowed quick fight exited with $?" "$work/out.txt"
+python3 "$scripts/battle_screens.py" "$shots" "${burst[@]}"

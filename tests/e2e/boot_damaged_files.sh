@@ -3,14 +3,12 @@
 # damaged bytes kept in the data directory, and one clear error line about them in the log.
 # Usage: boot_damaged_files.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-
-binary="${1:?usage: boot_damaged_files.sh <auraduel-binary> <source-dir>}"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 fail() {
     echo "FAIL: $*" >&2
-    for log in "$scratch"/*/auraduel.log; do [[ -f "$log" ]] && { echo "--- $log" >&2; cat "$log" >&2; }; done
+    for log in "$work"/*/auraduel.log; do [[ -f "$log" ]] && { echo "--- $log" >&2; cat "$log" >&2; }; done
     exit 1
 }
 
@@ -19,15 +17,15 @@ started() {
 }
 
 # prefs.json that is not JSON at all.
-prefs_case="$scratch/prefs"
+prefs_case="$work/prefs"
 mkdir -p "$prefs_case"
 printf '{"version":1,"ints":{"ISGAMESTART":0,' >"$prefs_case/prefs.json"
-cp "$prefs_case/prefs.json" "$scratch/prefs.expected"
+cp "$prefs_case/prefs.json" "$work/prefs.expected"
 "$binary" --headless --frames 120 --data-dir "$prefs_case" || fail "damaged prefs.json: exit status $?"
 started "$prefs_case"
 kept="$(ls "$prefs_case"/prefs.json.damaged-* 2>/dev/null | head -n 1)"
 [[ -n "$kept" ]] || fail "damaged prefs.json was not kept"
-cmp -s "$kept" "$scratch/prefs.expected" || fail "the kept prefs.json is not the damaged bytes"
+cmp -s "$kept" "$work/prefs.expected" || fail "the kept prefs.json is not the damaged bytes"
 errors="$(grep -c '^\[error\]' "$prefs_case/auraduel.log" || true)"
 [[ "$errors" == 1 ]] || fail "damaged prefs.json: $errors error lines, expected 1"
 grep '^\[error\]' "$prefs_case/auraduel.log" | grep -q "prefs.json" || fail "the error line does not name prefs.json"
@@ -35,7 +33,7 @@ python3 -c 'import json,sys; assert json.load(open(sys.argv[1]))["ints"]["MAXADS
     || fail "the game did not start afresh after a damaged prefs.json"
 
 # A stored profile cut short, in an otherwise good prefs.json.
-profile_case="$scratch/profile"
+profile_case="$work/profile"
 mkdir -p "$profile_case"
 damaged_profile='{"zeni": 900, "unlockCharacter": ["Tavren Hale", '
 python3 - "$profile_case/prefs.json" "$damaged_profile" <<'PY'

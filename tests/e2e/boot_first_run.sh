@@ -4,16 +4,12 @@
 # values are on disk. A second start keeps values that the game changed since.
 # Usage: boot_first_run.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: boot_first_run.sh <auraduel-binary> <source-dir>}"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f "$data/auraduel.log" ]] && { echo "--- auraduel.log" >&2; cat "$data/auraduel.log" >&2; }
-    exit 1
-}
+data="$work"
+fail_log="$data/auraduel.log"
+fail_lines=100000  # the whole log: a first start's is short
 
 "$binary" --headless --frames 120 --data-dir "$data" || fail "the first run exited with $?"
 [[ -f "$data/prefs.json" ]] || fail "no prefs.json after the first run"

@@ -5,23 +5,10 @@
 # <build>/screenshots/controls_<state>.png.
 # Usage: controls_screen.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: controls_screen.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: controls_screen.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 20 "$2" >&2
-    exit 1
-}
-
-if ! command -v xvfb-run >/dev/null; then
-    fail "xvfb-run is missing (scripts/deps installs xvfb and xauth)"
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+need_display
 
 # The player's file: ATK and BLOCK swapped, the controller's attack on Y.
 mkdir -p "$work/data"
@@ -50,14 +37,13 @@ wait 10
 click MenuCanvas/DialogManager/OnSetting/Controls/BtnControlsReset
 wait 30
 SCRIPT
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
 rm -f "$shots"/controls_*.png
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/data" --seed 5 --script "$work/controls.script" \
+in_window "$binary" --data-dir "$work/data" --seed 5 --script "$work/controls.script" \
     --frames 300 --screenshot "145=$work/player.png" --screenshot "175=$work/waiting.png" \
-    --screenshot "265=$work/defaults.png" >"$work/run.out" 2>&1 || fail "the windowed run exited with $?" "$work/run.out"
+    --screenshot "265=$work/defaults.png" >"$work/run.out" 2>&1 ||
+        fail "the windowed run exited with $?" "$work/run.out"
 log="$work/data/auraduel.log"
-if grep -q '^\[error\]' "$log"; then fail "the run logged errors" "$log"; fi
+no_errors "$log" "the run"
 grep -q "controls: back to the default keys" "$log" || fail "RESET TO DEFAULTS was not pressed" "$log"
 [ ! -e "$work/data/input.json" ] || fail "the player's bindings file is still there after the reset"
 for name in player waiting defaults; do

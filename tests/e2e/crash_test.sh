@@ -5,6 +5,7 @@
 # At most 40 kills, and no new one after 25 seconds (the sanitizer build plays far slower).
 # Usage: crash_test.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-binary="${1:?usage: crash_test.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: crash_test.sh <auraduel-binary> <source-dir>}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+
 python3 "$source_dir/scripts/crash-test" 40 --jobs 2 --seed 18 --seconds 25 --binary "$binary"

@@ -6,17 +6,12 @@
 # back) changes nothing.
 # Usage: economy_rewards.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: economy_rewards.sh <auraduel-binary> <source-dir>}"
-root="${2:?usage: economy_rewards.sh <auraduel-binary> <source-dir>}"
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f "$data/auraduel.log" ]] && { echo "--- auraduel.log" >&2; tail -n 40 "$data/auraduel.log" >&2; }
-    exit 1
-}
+data="$work"
+fail_log="$data/auraduel.log"
+fail_lines=40
 
 # A player one spin short of the spin quest.
 cat >"$data/prefs.json" <<'JSON'
@@ -24,7 +19,7 @@ cat >"$data/prefs.json" <<'JSON'
 JSON
 
 "$binary" --headless --data-dir "$data" --seed 7 --now 2024-03-09T10:00:00 --frames 400 \
-    --script "$root/tests/e2e/economy_rewards.script" >"$data/day1.out" 2>&1 || fail "day 1 exited with $?"
+    --script "$scripts/economy_rewards.script" >"$data/day1.out" 2>&1 || fail "day 1 exited with $?"
 grep -q "lucky spin (0): draw" "$data/auraduel.log" || fail "the free spin did not happen"
 python3 - "$data" <<'PY' || fail "day 1 left the wrong state"
 import hashlib, hmac, json, os, sys
@@ -62,7 +57,7 @@ assert optional == {"_keys": [], "_values": []}, optional
 PY
 
 "$binary" --headless --data-dir "$data" --seed 7 --now 2024-03-10T09:00:00 --frames 120 \
-    --script "$root/tests/e2e/economy_next_day.script" >"$data/day2.out" 2>&1 || fail "day 2 exited with $?"
+    --script "$scripts/economy_next_day.script" >"$data/day2.out" 2>&1 || fail "day 2 exited with $?"
 grep -q "login ladder: day 1 claimed (20 zeni)" "$data/auraduel.log" || fail "day 2 of the ladder was not paid"
 
 # The clock set back to a day before the first: nothing is offered, nothing changes.

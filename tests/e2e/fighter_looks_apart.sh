@@ -4,8 +4,10 @@
 # fighter's forms stand in its own idle.
 # Usage (as ctest runs it): fighter_looks_apart.sh <auraduel-binary> <repo-root>
 set -euo pipefail
-repo="${2:?usage: $0 <auraduel-binary> <repo-root>}"
-PYTHONDONTWRITEBYTECODE=1 python3 - "$repo/tools/skeletons" <<'PY'
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
+
+PYTHONDONTWRITEBYTECODE=1 python3 - "$source_dir/tools/skeletons" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])
 import fighters, generate, rig, skins

@@ -3,8 +3,9 @@
 # descriptions, and the check must notice a record edited by hand, a missing one and a stray one.
 # Usage: fighters_up_to_date.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-source_dir="${2:?usage: fighters_up_to_date.sh <auraduel-binary> <source-dir>}"
 generator="$source_dir/tools/fighters/generate.py"
 
 if ! python3 "$generator" --check; then

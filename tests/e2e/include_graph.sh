@@ -3,8 +3,9 @@
 # upward include and a folder outside the layering when one appears.
 # Usage: include_graph.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-source_dir="${2:?usage: include_graph.sh <auraduel-binary> <source-dir>}"
 graph="$source_dir/scripts/include-graph"
 
 if ! python3 "$graph" "$source_dir"; then

@@ -9,20 +9,8 @@
 # The data directory is read back after each.
 # Usage: journeys.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-
-binary="${1:?usage: journeys.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: journeys.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-scripts="$source_dir/tests/e2e"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 20 "$2" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # The journey's script: its parts joined; "shot" lines kept (with the folder filled in) or dropped.
 compose() {
@@ -43,7 +31,7 @@ journey() {
     compose "$work/$name.script" "" "$@"
     "$binary" --headless --data-dir "$data" --now "$now" --seed "$seed" --script "$work/$name.script" \
         --frames "$frames" >"$work/$name.out" 2>&1 || fail "the $name journey exited with $?" "$data/auraduel.log"
-    if grep -q '^\[error\]' "$data/auraduel.log"; then fail "the $name journey logged errors" "$data/auraduel.log"; fi
+    no_errors "$data/auraduel.log" "the $name journey"
     if grep -q 'input script: the run ended before the script did' "$data/auraduel.log"; then
         fail "the $name journey did not reach its end" "$data/auraduel.log"
     fi
@@ -85,15 +73,7 @@ print(f\"story: level 1 won for $reward zeni, {len(stars)} star(s), level 2 open
 " || fail "the story left the wrong profile" "$log"
 
 # The shop: a player with the four starting fighters and 2000 zeni, nothing else.
-returning_player() {
-    mkdir -p "$1"
-    python3 - "$1/prefs.json" <<'PY'
-import json, sys
-profile = {"zeni": 2000, "unlockCharacter": ["Tavren Hale", "Mirelle Dacre", "Oskan Brael", "Veyra Quell"]}
-json.dump({"version": 1, "ints": {}, "floats": {}, "strings": {"SAVE_GAME_DATA": json.dumps(profile)}}, open(sys.argv[1], "w"))
-PY
-}
-returning_player "$work/shop"
+returning_player "$work/shop/prefs.json" 2000 "" ""
 journey shop "$work/shop" 2026-03-02T10:00:00 7 3000 "$scripts/journey_shop.script"
 log="$work/shop/auraduel.log"
 grep -q "battle: versus on .*Halvik Stone (slot 4) against Veyra Quell (slot 3)" "$log" ||
@@ -140,16 +120,14 @@ print('quests: the spin quest claimed for 100 zeni')
 # With AURA_JOURNEY_SHOTS=1, every journey again in a window (real time, so not by
 # default), their screenshots kept in <build>/screenshots/journey_*.png.
 [ "${AURA_JOURNEY_SHOTS:-0}" = 1 ] || exit 0
-command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/deps installs xvfb and xauth)"
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
+need_display
 rm -f "$shots"/journey_*.png
 windowed() {
     local name="$1" data="$2" now="$3" seed="$4" frames="$5"
     shift 5
     compose "$work/$name.window.script" "$shots" "$@"
     echo quit >>"$work/$name.window.script"
-    xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$data" --now "$now" --seed "$seed" \
+    in_window "$binary" --data-dir "$data" --now "$now" --seed "$seed" \
         --script "$work/$name.window.script" --frames "$frames" >"$work/$name.window.out" 2>&1 ||
         fail "the windowed $name journey exited with $?" "$data/auraduel.log"
 }
@@ -160,7 +138,7 @@ windowed story "$work/story" 2026-03-02T10:00:00 1 6000 "${story[@]}"
 journey wheel "$work/wheel" 2026-03-02T10:00:00 3 1500 "$scripts/journey_wheel.script"
 quest_at_target "$work/wheel"
 windowed quests "$work/wheel" 2026-03-03T09:00:00 7 600 "$scripts/journey_quests.script"
-returning_player "$work/shop"
+returning_player "$work/shop/prefs.json" 2000 "" ""
 windowed shop "$work/shop" 2026-03-02T10:00:00 7 3000 "$scripts/journey_shop.script"
 for shot in menu modes story_map story_dialog story_reward story_back quest_badge quests shop versus_pick boosters \
     versus_fight; do

@@ -7,19 +7,8 @@
 # kept in <build>/screenshots/menus_<screen>.png.
 # Usage: menus_journey.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-
-binary="${1:?usage: menus_journey.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: menus_journey.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-scripts="$source_dir/tests/e2e"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 20 "$2" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # Plays one journey headless: NAME SEED FRAMES SCRIPT...
 journey() {
@@ -28,7 +17,7 @@ journey() {
     cat "$@" >"$work/$name.script"
     "$binary" --headless --data-dir "$work/$name" --seed "$seed" --script "$work/$name.script" --frames "$frames" \
         >"$work/$name.out" 2>&1 || fail "the $name journey exited with $?" "$work/$name.out"
-    if grep -q '^\[error\]' "$work/$name/auraduel.log"; then fail "the $name journey logged errors" "$work/$name/auraduel.log"; fi
+    no_errors "$work/$name/auraduel.log" "the $name journey"
 }
 
 # The profile's field, read from the data directory's preferences.
@@ -69,12 +58,7 @@ grep -q "battle: survival on .*(slot 3) against" "$log" || fail "survival did no
 echo "survival: slot 3, left through the pause screen"
 
 # The tour in a window.
-if ! command -v xvfb-run >/dev/null; then
-    fail "xvfb-run is missing (scripts/deps installs xvfb and xauth)"
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
+need_display
 rm -f "$shots"/menus_*.png
 declare -A at=([menu]=100 [settings]=135 [tutorial]=180 [modes]=260 [versus]=310 [opponent]=350 [survival]=455 [prepare]=495)
 args=()
@@ -83,6 +67,6 @@ for name in "${!at[@]}"; do
     args+=(--screenshot "${at[$name]}=$work/tour_$name.png")
     specs+=("$name=$work/tour_$name.png")
 done
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/tour" --seed 5 --script "$scripts/menus_tour.script" \
+in_window "$binary" --data-dir "$work/tour" --seed 5 --script "$scripts/menus_tour.script" \
     --frames 500 "${args[@]}" >"$work/tour.out" 2>&1 || fail "the windowed tour exited with $?" "$work/tour.out"
 python3 "$scripts/menus_screens.py" "$shots" "${specs[@]}"

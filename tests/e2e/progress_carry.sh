@@ -6,25 +6,14 @@
 # a window under a virtual X display, kept as <build>/screenshots/progress_<panel>.png.
 # Usage: progress_carry.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-
-binary="${1:?usage: progress_carry.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: progress_carry.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-scripts="$source_dir/tests/e2e"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 20 "$2" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # Runs the game headless on a data directory: DIR SCRIPT
 run() {
     "$binary" --headless --data-dir "$1" --seed 3 --script "$2" --frames 260 >"$1.out" 2>&1 ||
         fail "the run on $1 exited with $?" "$1.out"
-    if grep -q '^\[error\]' "$1/auraduel.log"; then fail "the run on $1 logged errors" "$1/auraduel.log"; fi
+    no_errors "$1/auraduel.log" "the run on $1"
 }
 
 # An int preference, or "none": DIR KEY
@@ -85,12 +74,7 @@ refused damaged "${code:0:10}$swap${code:11}" "damaged: its check does not match
 refused version "AD2${code:3}" "another version of the game"
 
 # The panels in a window.
-if ! command -v xvfb-run >/dev/null; then
-    fail "xvfb-run is missing (scripts/deps installs xvfb and xauth)"
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
+need_display
 rm -f "$shots"/progress_*.png
 cp -r "$work/a" "$work/shots"
 sed 's/^wait 30$/wait 60/' "$scripts/progress_export.script" >"$work/shots.script"
@@ -105,14 +89,14 @@ wait 30
 click MenuCanvas/DialogManager/OnSetting/Progress/Keypad/BtnCodeCheck
 wait 30
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/shots" --seed 5 --script "$work/shots.script" \
+in_window "$binary" --data-dir "$work/shots" --seed 5 --script "$work/shots.script" \
     --frames 330 --screenshot "140=$work/settings.png" --screenshot "205=$work/export.png" \
     --screenshot "255=$work/typing.png" --screenshot "300=$work/refused.png" >"$work/shots.out" 2>&1 ||
     fail "the windowed run exited with $?" "$work/shots.out"
 # What importing device A's file on a fresh device would change, before APPLY.
 run "$work/preview" "$work/start.script"
 cp "$work/a/progress-code.txt" "$work/preview/"
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/preview" --seed 5 --script "$work/check.script" \
+in_window "$binary" --data-dir "$work/preview" --seed 5 --script "$work/check.script" \
     --frames 230 --screenshot "215=$work/preview.png" >"$work/preview.out" 2>&1 ||
     fail "the windowed preview exited with $?" "$work/preview.out"
 grep -q "progress: code read, [1-9][0-9]* changes shown" "$work/preview/auraduel.log" || fail "the preview showed no changes" "$work/preview/auraduel.log"

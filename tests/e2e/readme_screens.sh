@@ -4,9 +4,9 @@
 # (the pictures in docs/ are left as they are).
 # Usage: readme_screens.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: readme_screens.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: readme_screens.sh <auraduel-binary> <source-dir>}"
 before="$(cd "$source_dir" && git status --porcelain -- docs/screens 2>/dev/null || true)"
 "$source_dir/scripts/screens" --check --binary "$binary"
 after="$(cd "$source_dir" && git status --porcelain -- docs/screens 2>/dev/null || true)"

@@ -5,33 +5,17 @@
 # missing replay or an old-version file get one clear line.
 # Usage: replay_record.sh <auraduel-binary> <repo-root>
 set -euo pipefail
-
-binary="${1:?usage: replay_record.sh <auraduel-binary> <repo-root>}"
-root="${2:?usage: replay_record.sh <auraduel-binary> <repo-root>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    exit 1
-}
-
-# Runs a command; prints its exit status, keeps its output in $work/out and $work/err.
-status_of() {
-    set +e
-    "$@" >"$work/out" 2>"$work/err"
-    echo $?
-    set -e
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # The player's own data directory: its preferences must come out of a recorded game unchanged.
 mkdir "$work/player"
-printf '{"version": 1, "ints": {"STARTPLAY": 1, "KEYNUMBERADS": 7}, "floats": {}, "strings": {}}\n' >"$work/player/prefs.json"
+write_prefs "$work/player/prefs.json" '"STARTPLAY": 1, "KEYNUMBERADS": 7'
 cp "$work/player/prefs.json" "$work/prefs.before"
 for mode in VERSUS SURVIVAL; do
     file="$work/$mode.replay"
     [ "$(status_of "$binary" --headless --data-dir "$work/player" --seed 3 --quick-fight "$mode,0,3,HARD" \
-        --script "$root/tests/e2e/replay_fight.script" --frames 600 --record "$file")" -eq 0 ] ||
+        --script "$scripts/replay_fight.script" --frames 600 --record "$file")" -eq 0 ] ||
         fail "$mode: the recorded game failed: $(tail -n 3 "$work/err")"
     grep -q 'fresh throwaway profile' "$work/err" || fail "$mode: no line saying the profile is a throwaway one"
     head -n 1 "$file" | grep -qx 'auraduel-replay 2' || fail "$mode: not a version 2 replay"

@@ -5,29 +5,13 @@
 # currency mirror says the same with a valid check; the battle log shows him fighting.
 # Usage: shop_journey.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-
-binary="${1:?usage: shop_journey.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: shop_journey.sh <auraduel-binary> <source-dir>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 30 "$2" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # A returning player: the first-fight help seen, the four starting fighters and 2000 zeni.
-python3 - "$work/prefs.json" <<'PY'
-import json, sys
-profile = {"zeni": 2000, "diamond": 0,
-           "unlockCharacter": ["Tavren Hale", "Mirelle Dacre", "Oskan Brael", "Veyra Quell"]}
-prefs = {"version": 1, "ints": {"STARTPLAY": 0}, "floats": {},
-         "strings": {"SAVE_GAME_DATA": json.dumps(profile)}}
-json.dump(prefs, open(sys.argv[1], "w"))
-PY
+returning_player "$work/prefs.json" 2000 0
 
-"$binary" --headless --data-dir "$work" --seed 7 --script "$source_dir/tests/e2e/shop_journey.script" \
+"$binary" --headless --data-dir "$work" --seed 7 --script "$scripts/shop_journey.script" \
     --frames 620 >"$work/out.txt" 2>&1 || fail "the journey exited with $?" "$work/out.txt"
 log="$work/auraduel.log"
 grep -q "battle: versus on .*Halvik Stone (slot 4) against" "$log" ||

@@ -4,15 +4,8 @@
 # refused in one line with status 2.
 # Usage: sim_cli.sh <auraduel-binary>
 set -euo pipefail
-
-binary="${1:?usage: sim_cli.sh <auraduel-binary>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 "$binary" sim --fighters 0,3 --fights 2 --seed 5 --player-ai 7 >"$work/a.txt" || fail "sim exited $?"
 grep -q '^fight 1: P1 slot 0 (AI 7) vs P2 slot 3' "$work/a.txt" || fail "no line for fight 1"

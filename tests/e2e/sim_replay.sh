@@ -4,15 +4,8 @@
 # message, and a damaged file is refused with a clear line, never a crash.
 # Usage: sim_replay.sh <auraduel-binary>
 set -euo pipefail
-
-binary="${1:?usage: sim_replay.sh <auraduel-binary>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 # Runs the verifier on a file; prints its exit status, keeps its stderr in $work/err.
 verify() {

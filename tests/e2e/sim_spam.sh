@@ -4,12 +4,10 @@
 # fights and on HELL at least nine in ten, with the rows the difficulty draws.
 # Usage: sim_spam.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: sim_spam.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: sim_spam.sh <auraduel-binary> <source-dir>}"
-script="$source_dir/tests/e2e/battle_fight.script"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+script="$scripts/battle_fight.script"
 
 for difficulty in HARD HELL; do
     "$binary" sim --script "$script" --difficulty "$difficulty" --fights 100 --spread --seed 3 --jobs 4 --json \

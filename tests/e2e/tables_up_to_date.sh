@@ -3,8 +3,9 @@
 # descriptions, and the check must notice a table edited by hand.
 # Usage: tables_up_to_date.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-source_dir="${2:?usage: tables_up_to_date.sh <auraduel-binary> <source-dir>}"
 generator="$source_dir/tools/tables/generate.py"
 
 if ! python3 "$generator" --check; then

@@ -6,24 +6,10 @@
 # display; the screenshots are kept as <build>/screenshots/touch_layout_<state>.png.
 # Usage: touch_layout.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: touch_layout.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
-work="$(mktemp -d)"
-# KEEP=1 keeps the scratch folder (its pictures and logs) for a look after the run.
-if [ -n "${KEEP:-}" ]; then echo "work: $work"; else trap 'rm -rf "$work"' EXIT; fi
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ -n "${2:-}" ] && tail -n 20 "$2" >&2
-    exit 1
-}
-
-if ! command -v xvfb-run >/dev/null; then
-    echo "SKIP: xvfb-run is missing (scripts/deps installs xvfb and xauth)"
-    exit 77
-fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+need_display skip
 editor="MenuCanvas/DialogManager/OnSetting/TouchLayout"
 
 cat >"$work/edit.script" <<SCRIPT
@@ -108,10 +94,10 @@ click $editor/Prompt/BtnPromptDiscard
 wait 10
 quit
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/data" --seed 5 --script "$work/edit.script" \
+in_window "$binary" --data-dir "$work/data" --seed 5 --script "$work/edit.script" \
     --frames 1100 >"$work/edit.out" 2>&1 || fail "the editing run exited with $?" "$work/edit.out"
 log="$work/data/auraduel.log"
-if grep -q '^\[error\]' "$log"; then fail "the editing run logged errors" "$log"; fi
+no_errors "$log" "the editing run"
 grep -q "touch layout: saved for medium-16x9" "$log" || fail "SAVE did not save for this screen" "$log"
 grep -q "touch layout: changes discarded" "$log" || fail "the unsaved change was not discarded" "$log"
 [ -s "$work/data/touch_layout.json" ] || fail "no touch_layout.json was written"
@@ -133,7 +119,7 @@ PY
 # (The first fight opens the help page; its CLOSE is pressed once it shows.)
 printf 'await MenuCanvas/DialogManager/Help/Content/BtnClose 600\nclick MenuCanvas/DialogManager/Help/Content/BtnClose\nwait 60\nshot %s\nwait 5\nquit\n' \
     "$work/fight.png" >"$work/fight.script"
-xvfb-run -a -s "-screen 0 1280x720x24" "$binary" --data-dir "$work/data" --seed 5 \
+in_window "$binary" --data-dir "$work/data" --seed 5 \
     --quick-fight VERSUS,0,1,EASY --script "$work/fight.script" --frames 400 >"$work/fight.out" 2>&1 ||
     fail "the fight run exited with $?" "$work/fight.out"
 [ -s "$work/fight.png" ] || fail "no screenshot of the fight" "$work/fight.out"
@@ -143,8 +129,6 @@ read -r r g b <<<"$(pixel 668 360)"
 read -r r g b <<<"$(pixel 780 668)"
 [ "$b" -le $((r + 40)) ] || fail "a blue button is still at KI's old place (pixel $r,$g,$b)"
 
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
 rm -f "$shots"/touch_layout_*.png
 for name in opened dragged blocked refused taken saved prompt fight; do
     [ -s "$work/$name.png" ] || fail "no screenshot of the $name state" "$work/edit.out"

@@ -3,11 +3,8 @@
 # its file and field and exits 1.
 # Usage: validate_content.sh <auraduel-binary> <source-dir>
 set -euo pipefail
-
-binary="${1:?usage: validate_content.sh <auraduel-binary> <source-dir>}"
-root="${2:?usage: validate_content.sh <auraduel-binary> <source-dir>}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -15,10 +12,10 @@ fail() {
     exit 1
 }
 
-"$binary" validate --content-dir "$root/content" >"$work/out" 2>&1 || fail "the shipped content has findings"
+"$binary" validate --content-dir "$source_dir/content" >"$work/out" 2>&1 || fail "the shipped content has findings"
 grep -q "no findings" "$work/out" || fail "no summary line for clean content"
 
-cp -r "$root/content" "$work/content"
+cp -r "$source_dir/content" "$work/content"
 python3 - "$work/content" <<'PY'
 import json, sys, pathlib
 root = pathlib.Path(sys.argv[1])

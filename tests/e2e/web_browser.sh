@@ -6,10 +6,9 @@
 # otherwise. The shots are kept in <build>/screenshots/web_<screen>.png for eyes to judge.
 # Usage: web_browser.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: web_browser.sh <auraduel-binary> <source-dir>}"
-source_dir="${2:?usage: web_browser.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
 out="${AURA_WEB_OUT:-$source_dir/build/web/out}"
 skip=77
 
@@ -30,4 +29,4 @@ if [ -n "$newer" ]; then
     echo "FAIL: the browser build in $out is older than $newer; run scripts/web" >&2
     exit 1
 fi
-python3 "$source_dir/tests/e2e/web_browser.py" "$out" "$source_dir" "$build_dir/screenshots"
+python3 "$scripts/web_browser.py" "$out" "$source_dir" "$build_dir/screenshots"

@@ -4,19 +4,15 @@
 # out as on the desktop. Skipped without the toolchain (scripts/deps installs emscripten).
 # Usage: web_number_text.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-source_dir="${2:?usage: web_number_text.sh <auraduel-binary> <source-dir>}"
 if ! command -v em++ >/dev/null || ! command -v node >/dev/null; then
     echo "SKIP: the browser toolchain (em++, node) is not installed"
     exit 77
 fi
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 em++ -std=c++20 -O1 -Wall -Wextra -Werror -isystem "$source_dir/engine/backend/web/include" \
-    -sWASM_ASYNC_COMPILATION=0 "$source_dir/tests/web/number_text_check.cpp" -o "$work/check.js" >"$work/build.txt" 2>&1 || {
-    echo "FAIL: the check did not build" >&2
-    tail -n 20 "$work/build.txt" >&2
-    exit 1
-}
+    -sWASM_ASYNC_COMPILATION=0 "$source_dir/tests/web/number_text_check.cpp" -o "$work/check.js" >"$work/build.txt" 2>&1 ||
+        fail "the check did not build" "$work/build.txt"
 node "$work/check.js"

@@ -5,27 +5,18 @@
 # The screenshot is kept in <build>/screenshots/window_canvas.png for eyes to judge.
 # Usage: window_canvas.sh <auraduel-binary> <source-dir>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_init "$@"
 
-binary="${1:?usage: window_canvas.sh <auraduel-binary> <source-dir>}"
-build_dir="$(cd "$(dirname "$binary")/.." && pwd)"
 check="$build_dir/tools/canvas_check/canvas_check"
 if [ ! -x "$check" ]; then
     echo "FAIL: $check is not built" >&2
     exit 1
 fi
-if ! command -v xvfb-run >/dev/null; then
-    echo "FAIL: xvfb-run is missing (scripts/deps installs xvfb and xauth)" >&2
-    exit 1
-fi
+need_display
 
-# The display's own libraries (D-Bus, the GL driver) hold allocations until the process ends;
-# leaks in our code are caught by the unit tests, which draw on SDL's dummy driver.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-shots="$build_dir/screenshots"
-mkdir -p "$shots"
 rm -f "$shots/window_canvas.png"
-xvfb-run -a -s "-screen 0 1280x720x24" "$check" "$shots/window_canvas.png"
+in_window "$check" "$shots/window_canvas.png"
 
 set +e
 report="$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$check" "$shots/no_display.png" 2>&1)"

@@ -46,6 +46,14 @@ public:
         bool startFight = true;
     };
 
+    /// Both fighters a step apart on the floor, in reach of each other's melee hits.
+    static Options Close() {
+        Options o;
+        o.playerPosition = {-20.0f, 34.0f};
+        o.npcPosition = {20.0f, 34.0f};
+        return o;
+    }
+
     /// The arena edges, world units.
     static constexpr float kLeft = -720.0f;
     static constexpr float kRight = 720.0f;

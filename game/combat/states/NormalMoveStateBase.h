@@ -11,7 +11,9 @@ class BaseCharacter;
 // alternating the two hands from one blast to the next.
 class NormalMoveStateBase : public BasicState {
 public:
-    static constexpr int kProjectilePreload = 5;
+    // As many blasts as a fighter can have in the air at once (a quick burst of blasts reaches
+    // nine), made before the fight so a burst never builds one mid-fight.
+    static constexpr int kProjectilePreload = 10;
     static constexpr int kProjectileLimit = 10;
     static constexpr int kMuzzlePreload = 3;
     static constexpr int kMuzzleLimit = 10;

@@ -9,6 +9,7 @@
 #include "game/content/battle/BattleViewPrefabs.h"
 #include "game/content/battle/HelpPage.h"
 #include "game/content/battle/SponsorBreakAdvertService.h"
+#include "game/content/battle/TrainingPrefabs.h"
 #include "game/content/maps/ArenaPrefabs.h"
 #include "game/core/SceneIndex.h"
 
@@ -18,6 +19,7 @@ void BattleContent::Install(engine::World& world) {
     ArenaPrefabs::Register();
     HelpPage::Register();
     BattleViewPrefabs::Register();
+    TrainingPrefabs::Register();
     world.scenes().Register(SceneIndex::Battle, BattleScene::kName, BattleScene::Build);
 }
 

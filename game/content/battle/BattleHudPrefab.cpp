@@ -57,13 +57,7 @@ engine::RectTransform& RectOf(GameObject& object) { return static_cast<engine::R
 // A child placed by one anchor point and a pivot, as HUD parts hug the corners of the screen.
 GameObject& Place(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
                   glm::vec2 size) {
-    GameObject* child = parent.AddChild(std::make_unique<GameObject>(std::move(name)));
-    engine::RectTransform* rect = child->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *child;
+    return UiBuild::Anchored(parent, std::move(name), anchor, pivot, position, size);
 }
 
 engine::Image& Picture(GameObject& object, const std::shared_ptr<engine::Sprite>& sprite, Color color) {

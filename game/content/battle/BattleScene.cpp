@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/battle/BattleHudPrefab.h"
+#include "game/content/battle/PlayerMarker.h"
+#include "game/content/battle/TrainingPrefabs.h"
 #include "game/content/maps/ArenaLayout.h"
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/CameraShake.h"
@@ -78,6 +80,7 @@ std::unique_ptr<engine::GameObject> Hud() {
     banners->StarBooster = parts.starBooster;
     banners->Star80hp = parts.star80hp;
     banners->Star3Minute = parts.star3Minute;
+    TrainingPrefabs::AddToHud(root);
     engine::Ref<InGameBanners> target(banners);
     parts.pauseButton->onClick().AddListener([target] {
         if (target) target->OnPause();
@@ -95,6 +98,7 @@ void BattleScene::Build(engine::Scene& scene) {
     controller->AddComponent<InGameManager>();
     scene.Add(std::move(controller));
     scene.Add(CameraRig());
+    scene.Add(PlayerMarker::Build());
     scene.Add(Hud());
 }
 

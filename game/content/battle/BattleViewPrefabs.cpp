@@ -195,11 +195,13 @@ std::unique_ptr<GameObject> BuildReborn() {
 std::unique_ptr<GameObject> BuildPauseView() {
     auto root = Backdrop("PauseView");
     PauseView* view = root->AddComponent<PauseView>();
-    GameObject& panel = UiBuild::Panel(*root, "Content", {460.0f, 420.0f}, {0.0f, 0.0f});
-    Title(panel, "Title", "PAUSED", UiBuild::kText, 140.0f);
-    UiBuild::ButtonWithCaption(panel, "BtnResume", "RESUME", {0.0f, 40.0f}, kClaim, Call(view, &PauseView::OnResume));
-    UiBuild::ButtonWithCaption(panel, "BtnHelp", "HELP", {0.0f, -50.0f}, UiBuild::kButton, Call(view, &PauseView::OnHelp));
-    UiBuild::ButtonWithCaption(panel, "BtnExit", "LEAVE FIGHT", {0.0f, -140.0f}, UiBuild::kButtonQuiet,
+    GameObject& panel = UiBuild::Panel(*root, "Content", {460.0f, 500.0f}, {0.0f, 0.0f});
+    Title(panel, "Title", "PAUSED", UiBuild::kText, 180.0f);
+    UiBuild::ButtonWithCaption(panel, "BtnResume", "RESUME", {0.0f, 80.0f}, kClaim, Call(view, &PauseView::OnResume));
+    UiBuild::ButtonWithCaption(panel, "BtnMoveList", "MOVE LIST", {0.0f, -4.0f}, UiBuild::kButton,
+                               Call(view, &PauseView::OnMoveList));
+    UiBuild::ButtonWithCaption(panel, "BtnHelp", "HELP", {0.0f, -88.0f}, UiBuild::kButton, Call(view, &PauseView::OnHelp));
+    UiBuild::ButtonWithCaption(panel, "BtnExit", "LEAVE FIGHT", {0.0f, -172.0f}, UiBuild::kButtonQuiet,
                                Call(view, &PauseView::OnExit));
     return root;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/boot/DialogPrefabs.h"
 #include "game/content/boot/GlobalGuiPrefab.h"
@@ -32,12 +34,31 @@
 namespace content {
 namespace {
 
+constexpr const char* kDataManagerName = "DataManager";
+constexpr const char* kGameManagerName = "GameManager";
+
 template <class Manager>
 void AddPersistentManager(engine::Scene& scene, const std::string& name) {
     auto object = std::make_unique<engine::GameObject>(name);
     object->AddComponent<Manager>();
     object->AddComponent<AFramework::DontDestroyOnLoad>();
     scene.Add(std::move(object));
+}
+
+// The kept root of that name, or nullptr.
+engine::GameObject* PersistentRoot(engine::World& world, std::string_view name) {
+    for (const auto& root : world.persistentScene().roots()) {
+        if (root->name() == name) return root.get();
+    }
+    return nullptr;
+}
+
+template <class Table>
+bool PutBack(std::shared_ptr<const Table>& table, const char* path, std::string& error) {
+    // Boot read it through Resources, which keeps what it parsed: this is the same table.
+    table = engine::Resources::LoadRecord<Table>(path);
+    if (!table) error = std::string("data table ") + path + " could not be read again (see the log)";
+    return static_cast<bool>(table);
 }
 
 }  // namespace
@@ -69,8 +90,8 @@ void BootScenes::BuildBootScene(engine::Scene& scene) {
     scene.Add(GlobalGuiPrefab::Build());
     scene.Add(MenuCanvasPrefab::Build());
     AddPersistentManager<ConfigDataManager>(scene, "ConfigDataManager");
-    AddPersistentManager<DataManager>(scene, "DataManager");
-    AddPersistentManager<GameManager>(scene, "GameManager");
+    AddPersistentManager<DataManager>(scene, kDataManagerName);
+    AddPersistentManager<GameManager>(scene, kGameManagerName);
     scene.CreateObject("init")->AddComponent<init>();
     BootGameManager* boot = scene.CreateObject("BootGameManager")->AddComponent<BootGameManager>();
     boot->initConfig = [](std::function<void()> done) { ConfigDataManager::I()->Init(std::move(done)); };
@@ -82,6 +103,29 @@ void BootScenes::BuildMainScene(engine::Scene& scene) {
     engine::GameObject* camera = scene.CreateObject("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>()->SetBackgroundColor(UiBuild::kBackdrop);
+}
+
+}  // namespace content
+
+namespace content {
+
+bool BootScenes::RenewRun(engine::World& world, std::string& error) {
+    if (!PutBack(ConfigDataManager::configBattleMap, ConfigDataManager::kBattleMapPath, error) ||
+        !PutBack(ConfigDataManager::configFighter, ConfigDataManager::kFighterPath, error) ||
+        !PutBack(ConfigDataManager::configAI, ConfigDataManager::kAIPath, error) ||
+        !PutBack(ConfigDataManager::configGameMode, ConfigDataManager::kGameModePath, error) ||
+        !PutBack(ConfigDataManager::configDailyMission, ConfigDataManager::kDailyMissionPath, error)) {
+        return false;
+    }
+    // Gone at once, so the new ones are the only ones any lookup finds.
+    for (const char* name : {kDataManagerName, kGameManagerName}) {
+        if (engine::GameObject* old = PersistentRoot(world, name)) world.DestroyImmediate(old);
+    }
+    AddPersistentManager<DataManager>(world.persistentScene(), kDataManagerName);
+    AddPersistentManager<GameManager>(world.persistentScene(), kGameManagerName);
+    DataManager::I()->Init(nullptr);
+    GameManager::I()->Init(nullptr);
+    return true;
 }
 
 }  // namespace content

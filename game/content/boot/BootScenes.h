@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Scene;
 class World;
@@ -19,6 +21,13 @@ public:
     static void Install(engine::World& world);
 
     static void BuildBootScene(engine::Scene& scene);
+    // For a world that has booted once and plays one run after another (the simulator's
+    // workers): the player profile and the match rules are made anew on persistent objects of
+    // their own, in boot's order, and their boot steps run at once, as a fresh boot leaves them;
+    // the data tables are the ones boot read (whatever stood in for one since is put back). The
+    // loading screen, the menu canvas and the sound stay as they are. False, with the reason,
+    // when a table is no longer there.
+    static bool RenewRun(engine::World& world, std::string& error);
     static void BuildMainScene(engine::Scene& scene);
 };
 

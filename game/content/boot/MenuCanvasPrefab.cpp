@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kPreloadPerTemplate = 1;
 constexpr int kLastViewIndex = static_cast<int>(ViewIndex::Reborn);
-constexpr int kLastDialogIndex = static_cast<int>(DialogIndex::DialyRewardDialog);
+constexpr int kLastDialogIndex = static_cast<int>(DialogIndex::MoveList);
 
 void AddRegistered(engine::SpawnPool& pool, const std::string& prefix, std::string_view poolName) {
     const std::string path = prefix + std::string(poolName);

@@ -200,6 +200,7 @@ void SoundBankLoader::HandOut(Stage stage, const std::shared_ptr<const Made>& ma
         if (auto clip = bank.Get(index)) manager->musics.push_back(Music{.musicIndex = index, .clip = std::move(clip)});
     }
     manager->CreateSources();
+    manager->PlayWaitingMusic();  // the menu asked for its theme before the music was made
     for (const sound::SoundBankEntry& entry : bank.entries()) {
         // The registry keeps assets without their constness; clips have no member that changes them.
         engine::Resources::Register(kResourcePrefix + entry.name, std::const_pointer_cast<engine::AudioClip>(entry.clip));

@@ -36,6 +36,17 @@ engine::GameObject& UiBuild::Stretched(engine::GameObject& parent, std::string n
     return child;
 }
 
+engine::GameObject& UiBuild::Anchored(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot,
+                                      glm::vec2 position, glm::vec2 size) {
+    engine::GameObject* child = parent.AddChild(std::make_unique<engine::GameObject>(std::move(name)));
+    engine::RectTransform* rect = child->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *child;
+}
+
 engine::GameObject& UiBuild::Centered(engine::GameObject& parent, std::string name, glm::vec2 size, glm::vec2 offset) {
     engine::GameObject& child = NewChild(parent, std::move(name));
     engine::RectTransform& rect = RectOf(child);

@@ -39,6 +39,10 @@ public:
     static std::unique_ptr<engine::GameObject> StretchedRoot(std::string name);
     // A child that fills its parent.
     static engine::GameObject& Stretched(engine::GameObject& parent, std::string name);
+    // A child placed by one anchor point of the parent and its own pivot, as HUD parts hug the
+    // corners of the screen.
+    static engine::GameObject& Anchored(engine::GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 pivot,
+                                        glm::vec2 position, glm::vec2 size);
     // A child of this size whose centre sits `offset` from the parent's centre.
     static engine::GameObject& Centered(engine::GameObject& parent, std::string name, glm::vec2 size, glm::vec2 offset);
     // A plain-colour picture on the object.

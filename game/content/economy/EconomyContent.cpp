@@ -17,7 +17,7 @@ namespace content {
 namespace {
 
 constexpr int kLastViewIndex = static_cast<int>(ViewIndex::Reborn);
-constexpr int kLastDialogIndex = static_cast<int>(DialogIndex::DialyRewardDialog);
+constexpr int kLastDialogIndex = static_cast<int>(DialogIndex::MoveList);
 
 }  // namespace
 

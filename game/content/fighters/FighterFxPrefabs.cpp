@@ -24,6 +24,9 @@ using engine::Color;
 
 constexpr Color kWhiteHot{1.0f, 1.0f, 0.96f, 1.0f};
 constexpr Color kImpactGold{1.0f, 0.82f, 0.35f, 1.0f};
+// Hit light: pale, so that added to a dark sky it reads as a flash, not as a grey smudge.
+constexpr Color kSparkYellow{1.0f, 0.96f, 0.62f, 1.0f};
+constexpr Color kSparkCyan{0.7f, 0.95f, 1.0f, 1.0f};
 constexpr Color kShield{0.55f, 0.85f, 1.0f, 1.0f};
 constexpr Color kDustTone{0.78f, 0.70f, 0.58f, 1.0f};
 
@@ -33,6 +36,7 @@ struct Burst {
     float startScale;
     float endScale;
     float spin = 0.0f;
+    float fadePower = 1.5f;  // higher: bright for longer, then a quick fade
 };
 
 void Register(std::string path, std::function<void(engine::GameObject&)> build) {
@@ -53,6 +57,7 @@ void RegisterBurst(std::string path, Burst burst, std::function<void(engine::Gam
         fx->startScale = burst.startScale;
         fx->endScale = burst.endScale;
         fx->spinSpeed = burst.spin;
+        fx->fadePower = burst.fadePower;
     });
 }
 
@@ -71,24 +76,32 @@ void RegisterPulse(std::string path, float frequency, float scaleAmplitude, floa
 Color Clear(Color c) { return c.WithAlpha(0.0f); }
 
 void RegisterImpacts() {
-    RegisterBurst(FighterFxPrefabs::kHitSpark, {0.22f, 0.35f, 1.25f, 90.0f}, [](engine::GameObject& root) {
-        AddFxShape(root, "Halo", FxMesh::Glow({20.0f, 20.0f}, kImpactGold.WithAlpha(0.75f), Clear(kImpactGold)),
+    // Hit sparks open at full strength and stay bright until they snap out: light fading slowly
+    // over a dark arena turns into a grey smudge.
+    RegisterBurst(FighterFxPrefabs::kHitSpark, {0.2f, 0.55f, 1.3f, 90.0f, 3.0f}, [](engine::GameObject& root) {
+        AddFxShape(root, "Halo", FxMesh::Glow({28.0f, 28.0f}, kSparkYellow.WithAlpha(0.9f), Clear(kImpactGold)),
                    FighterFxPrefabs::kFrontOrder);
-        AddFxShape(root, "Spikes", FxMesh::Star(7, 4.0f, 22.0f, kWhiteHot, Clear(kImpactGold), 11u),
+        AddFxShape(root, "Spikes", FxMesh::Star(7, 5.0f, 32.0f, kWhiteHot, Clear(kSparkYellow), 11u),
                    FighterFxPrefabs::kFrontOrder + 1);
-    });
-    RegisterBurst(FighterFxPrefabs::kHitHeavy, {0.32f, 0.3f, 1.4f, 60.0f}, [](engine::GameObject& root) {
-        AddFxShape(root, "Halo", FxMesh::Glow({32.0f, 32.0f}, Color(1.0f, 0.6f, 0.25f, 0.7f), Clear(kImpactGold)),
-                   FighterFxPrefabs::kFrontOrder);
-        AddFxShape(root, "Shock", FxMesh::Ring(16.0f, 30.0f, kWhiteHot.WithAlpha(0.8f)), FighterFxPrefabs::kFrontOrder + 1);
-        AddFxShape(root, "Spikes", FxMesh::Star(9, 5.0f, 34.0f, kWhiteHot, Clear(kImpactGold), 23u),
+        AddFxShape(root, "Core", FxMesh::Glow({9.0f, 9.0f}, kWhiteHot, kWhiteHot.WithAlpha(0.0f)),
                    FighterFxPrefabs::kFrontOrder + 2);
     });
-    RegisterBurst(FighterFxPrefabs::kCounterFlash, {0.28f, 0.5f, 1.5f, -120.0f}, [](engine::GameObject& root) {
-        AddFxShape(root, "Halo", FxMesh::Glow({26.0f, 26.0f}, Color(1.0f, 0.95f, 0.7f, 0.8f), Clear(kImpactGold)),
+    RegisterBurst(FighterFxPrefabs::kHitHeavy, {0.28f, 0.5f, 1.4f, 60.0f, 3.0f}, [](engine::GameObject& root) {
+        AddFxShape(root, "Halo", FxMesh::Glow({32.0f, 32.0f}, kSparkYellow.WithAlpha(0.75f), Clear(kImpactGold)),
                    FighterFxPrefabs::kFrontOrder);
-        AddFxShape(root, "Cross", FxMesh::Star(4, 3.0f, 36.0f, kWhiteHot, Clear(kWhiteHot), 5u),
+        AddFxShape(root, "Shock", FxMesh::Ring(18.0f, 30.0f, kWhiteHot.WithAlpha(0.8f)), FighterFxPrefabs::kFrontOrder + 1);
+        AddFxShape(root, "Spikes", FxMesh::Star(9, 6.0f, 42.0f, kWhiteHot, Clear(kSparkYellow), 23u),
+                   FighterFxPrefabs::kFrontOrder + 2);
+        AddFxShape(root, "Core", FxMesh::Glow({13.0f, 13.0f}, kWhiteHot, kWhiteHot.WithAlpha(0.0f)),
+                   FighterFxPrefabs::kFrontOrder + 3);
+    });
+    RegisterBurst(FighterFxPrefabs::kCounterFlash, {0.3f, 0.6f, 1.5f, -120.0f, 3.0f}, [](engine::GameObject& root) {
+        AddFxShape(root, "Halo", FxMesh::Glow({30.0f, 30.0f}, kSparkCyan.WithAlpha(0.8f), Clear(kSparkCyan)),
+                   FighterFxPrefabs::kFrontOrder);
+        AddFxShape(root, "Cross", FxMesh::Star(4, 4.0f, 50.0f, kWhiteHot, Clear(kWhiteHot), 5u),
                    FighterFxPrefabs::kFrontOrder + 1);
+        AddFxShape(root, "Core", FxMesh::Glow({11.0f, 11.0f}, kWhiteHot, kWhiteHot.WithAlpha(0.0f)),
+                   FighterFxPrefabs::kFrontOrder + 2);
     });
     RegisterBurst(FighterFxPrefabs::kBlockSpark, {0.2f, 0.6f, 1.15f}, [](engine::GameObject& root) {
         AddFxShape(root, "Shield", FxMesh::Ring(10.0f, 24.0f, kShield.WithAlpha(0.85f)), FighterFxPrefabs::kFrontOrder);

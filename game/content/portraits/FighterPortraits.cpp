@@ -152,6 +152,7 @@ void FighterPortraits::Install() {
     engine::Resources::RegisterFactory<engine::Sprite>(
         kFormAvatarFolder,
         [](std::string_view path) {
+            if (UnseenPictures::on()) return Blank(Kind::Avatar);
             return Render(Kind::Avatar, std::string(path.substr(std::string_view(kFormAvatarFolder).size())), std::string(path));
         },
         engine::Resources::FactoryKeep::WhileUsed);

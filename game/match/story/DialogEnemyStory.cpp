@@ -16,14 +16,10 @@
 #include "game/save/DataManager.h"
 #include "game/ui/DialogManager.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-}  // namespace
+using ViewParts::Clickable;
+using ViewParts::Write;
 
 int DialogEnemyStory::Armed(int i) {
     const GameSaveData& profile = DataManager::I()->saveData;
@@ -55,7 +51,7 @@ void DialogEnemyStory::SetArmed(int i, int count) {
 int DialogEnemyStory::Stock(int i) { return engine::PlayerPrefs::GetInt(kStockKeys[static_cast<size_t>(i)], 0); }
 
 void DialogEnemyStory::Lamp(int i, bool lit) {
-    if (engine::Button* lamp = IconBooter[static_cast<size_t>(i)].Get()) lamp->SetInteractable(lit);
+    Clickable(IconBooter[static_cast<size_t>(i)], lit);
 }
 
 void DialogEnemyStory::OnEnable() {
@@ -74,7 +70,7 @@ void DialogEnemyStory::RESETBoost() {
 
 void DialogEnemyStory::UpdateUI() {
     for (int i = 0; i < kBoosters; ++i) {
-        if (engine::Button* toggle = Btn_Booter[static_cast<size_t>(i)].Get()) toggle->SetInteractable(Stock(i) > 0);
+        Clickable(Btn_Booter[static_cast<size_t>(i)], Stock(i) > 0);
     }
     CheckNumBooter();
 }

@@ -19,14 +19,9 @@
 #include "game/match/GameManager.h"
 #include "game/match/story/StoryFighterTile.h"
 #include "game/save/DataManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-}  // namespace
+using ViewParts::Write;
 
 void LevelStoryController::Awake() {
     CTUnlock = 0;

@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/match/GameManager.h"
 #include "game/match/story/StoryLevels.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
 
 int MapStory::BackdropFor(bool story, int level) {
     if (!story) return 0;
@@ -15,6 +18,6 @@ int MapStory::BackdropFor(bool story, int level) {
 void MapStory::Start() {
     const int shown = BackdropFor(GameManager::I()->gameMode == GameMode::ARCADE, StoryLevels::CurrentLevel());
     for (int i = 0; i < kBackdrops; ++i) {
-        if (engine::GameObject* backdrop = MAP[static_cast<size_t>(i)].Get()) backdrop->SetActive(i == shown);
+        Show(MAP[static_cast<size_t>(i)], i == shown);
     }
 }

@@ -12,14 +12,9 @@
 #include "game/match/story/StoryLevels.h"
 #include "game/ui/View.h"
 #include "game/ui/ViewManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::Show;
 
 void StoryController::Awake() {
     if (!Instance) Instance = this;

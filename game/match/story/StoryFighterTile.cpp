@@ -8,16 +8,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/GameConfig.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
 
 void StoryFighterTile::ShowData(const std::string& image, bool owned) {
     if (engine::Image* picture = avatar.Get()) {
         picture->SetSprite(engine::Resources::Load<engine::Sprite>(fmt::format(GameConfig::MENU_AVATAR_PATH, image)));
     }
-    if (engine::GameObject* cover = lockCover.Get()) cover->SetActive(!owned);
+    Show(lockCover, !owned);
 }
 
 void StoryFighterTile::SetHighlight(bool on) {
-    if (engine::GameObject* frame = highlight.Get()) frame->SetActive(on);
+    Show(highlight, on);
 }
 
 void StoryFighterTile::SetClick(std::function<void()> onClick) {

@@ -19,11 +19,15 @@ public:
         17, 19, 18, 22, 32, 33, 34, 20, 25,  // chapter 3
         21, 26, 27, 28, 29, 30, 31, 35, 23,  // chapter 4
     };
-    // AI-table row of each level's opponent, by level number; 9 is the bosses' row.
+    // AI-table row of each level's opponent, by level number. The rows climb through the story:
+    // EASY into MEDIUM in the first chapter, MEDIUM in the second, HARD in the third, HELL in the
+    // last. A boss is a stronger fighter than its chapter's opponents and brings its chapter's
+    // hardest row, or the next one up, so it stands above its chapter without a wall in front of
+    // it; only the last boss has row 9, the strongest there is.
     static constexpr std::array<int, kLevelCount> kAiLevels{
-        0, 0, 1, 1, 2, 2, 2, 2, 9,  //
-        3, 3, 3, 3, 4, 4, 4, 4, 9,  //
-        5, 5, 5, 5, 6, 6, 6, 6, 9,  //
+        0, 0, 1, 1, 2, 2, 3, 3, 3,  //
+        3, 3, 3, 3, 4, 4, 4, 4, 4,  //
+        5, 5, 5, 5, 5, 6, 6, 6, 7,  //
         7, 7, 7, 7, 8, 8, 8, 8, 9,  //
     };
 

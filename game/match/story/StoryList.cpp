@@ -22,15 +22,15 @@
 #include "game/match/story/DialogEnemyStory.h"
 #include "game/match/story/StoryLevels.h"
 #include "game/save/DataManager.h"
+#include "game/ui/ViewParts.h"
+
+using ViewParts::Show;
+using ViewParts::Write;
 
 namespace {
 
 void ShowChild(engine::GameObject& button, int child, bool shown) {
     if (engine::Transform* t = button.transform().GetChild(child)) t->gameObject().SetActive(shown);
-}
-
-void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void StoryList::Start() {
 }
 
 void StoryList::OnEnable() {
-    if (engine::GameObject* dialog = DialogEnemy.Get()) dialog->SetActive(false);
+    Show(DialogEnemy, false);
     CheckLevelCompile();
     GameManager::I()->player = DataManager::I()->saveData.lastHeroChoose();
 }
@@ -124,7 +124,7 @@ void StoryList::ChooseStoryLevel(int num) {
         return;
     }
     AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-    if (engine::GameObject* dialog = DialogEnemy.Get()) dialog->SetActive(true);
+    Show(DialogEnemy, true);
     const int slot = indexList[static_cast<size_t>(num)];
     ShowOpponent(slot);
     engine::PlayerPrefs::SetInt(StoryLevels::kStoryNowKey, num);

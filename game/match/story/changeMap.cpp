@@ -8,14 +8,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/match/GameManager.h"
+#include "game/ui/ViewParts.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
+using ViewParts::Show;
+using ViewParts::Write;
 
 void changeMap::Start() { Arrive(false); }
 
@@ -58,5 +54,5 @@ void changeMap::NextLeft() { SlideTo(GameManager::I()->map - 1); }
 void changeMap::SetBtn(int num) {
     Show(btnNext[0], num > 0);
     Show(btnNext[1], num < kMaps - 1);
-    if (engine::Text* name = NameMap.Get()) name->SetText(kMapNames[std::clamp(num, 0, kMaps - 1)]);
+    Write(NameMap, kMapNames[std::clamp(num, 0, kMaps - 1)]);
 }

@@ -24,13 +24,14 @@ TEST(KeyBindingsTest, ShippedFileBindsTheStickAndEveryFighterButton) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"ATK", "BLOCK", "CHARGE", "DASK", "KI", "LAYOUT_BIGGER", "LAYOUT_SMALLER",
-                                               "PUNCH", "SCREEN_TAB", "SUBMIT", "TELEPORT", "VORTHA"}));
+                                               "PUNCH", "SCREEN_TAB", "SUBMIT", "TELEPORT", "TRAINING_MENU",
+                                               "TRAINING_RESET", "VORTHA"}));
     std::vector<std::string> pad;
     for (const auto& b : r.bindings.controllerButtons) pad.push_back(b.button);
     std::sort(pad.begin(), pad.end());
     EXPECT_EQ(pad, (std::vector<std::string>{"ATK", "BLOCK", "CANCEL", "CHARGE", "DASK", "KI", "LAYOUT_BIGGER",
                                              "LAYOUT_SMALLER", "PAUSE", "PUNCH", "SCREEN_TAB", "SUBMIT", "TELEPORT",
-                                             "VORTHA"}));
+                                             "TRAINING_MENU", "VORTHA"}));
 }
 
 TEST(KeyBindingsTest, BadFilesNameTheFieldAndAPlayersBadFileFallsBack) {

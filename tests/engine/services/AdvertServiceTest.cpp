@@ -8,6 +8,8 @@
 
 #include "engine/services/CallbackList.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/services/RewardedListener.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 namespace {
@@ -111,6 +113,42 @@ TEST(HeadlessAdvertServiceTest, ACompletionQueuedForAReplacedServiceReachesNobod
     }
     EXPECT_EQ(queue.Drain(), 1u);
     EXPECT_EQ(rewards, 0);
+}
+
+// A screen listens while it is shown: a completion reaches it once per advert, never after it
+// stopped or was destroyed, and listening again replaces the earlier handler.
+TEST(RewardedListenerTest, HearsTheInstalledServiceUntilStoppedOrGone) {
+    struct Owner : Object {
+        int heard = 0;
+        void Heard() { ++heard; }
+    };
+    MainThreadQueue queue;
+    auto service = std::make_unique<HeadlessAdvertService>(queue);
+    HeadlessAdvertService& adverts = *service;
+    Services::SetAdverts(std::move(service));
+    auto owner = std::make_unique<Owner>();
+    RewardedListener listener;
+    EXPECT_FALSE(listener.listening());
+    listener.Listen(*owner, &Owner::Heard);
+    listener.Listen(*owner, &Owner::Heard);  // OnEnable twice: still one handler
+    EXPECT_TRUE(listener.listening());
+    adverts.CompleteRewarded();
+    queue.Drain();
+    EXPECT_EQ(owner->heard, 1);
+
+    listener.Stop();
+    EXPECT_FALSE(listener.listening());
+    adverts.CompleteRewarded();
+    queue.Drain();
+    EXPECT_EQ(owner->heard, 1);
+    listener.Stop();  // stopping twice is harmless
+
+    listener.Listen(*owner, &Owner::Heard);
+    owner.reset();
+    adverts.CompleteRewarded();
+    EXPECT_EQ(queue.Drain(), 1u);  // delivered, and nobody left to hear it
+    listener.Stop();
+    Services::SetAdverts(nullptr);
 }
 
 }  // namespace

@@ -233,3 +233,65 @@ TEST(BrainPolicy, APlayerWhoKeepsSwingingIsMet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A repeated move is answered at the row's read of the habit (counter_tate) where that is higher
+// than the row's own chance; a player who varies meets the row's own chances, and a row that
+// reads nothing plays as before.
+TEST(BrainPolicy, AHabitIsAnsweredAtTheRowsRead) {
+    struct Case {
+        const char* name;
+        FightSnapshot fight;
+        int read;  // the row's counter_tate
+        std::deque<int> draws;
+        TaskIndex task;
+        BrainAction action;
+        bool delayed;
+    };
+    BrainHabits teleports;
+    teleports.teleports = true;
+    BrainHabits mashes;
+    mashes.mashes = true;
+    BrainHabits guards;
+    guards.guards = true;
+    auto with = [](FightSnapshot f, BrainHabits habits) {
+        f.habits = habits;
+        return f;
+    };
+    FightSnapshot dash = At(BrainPoint::Idle, TaskIndex::WantToAtk, 400.0f);
+    dash.alerts.dash = true;
+    // A guarded hit a little beyond melee reach (100), within the reach of melee answers (200).
+    FightSnapshot guarded = At(BrainPoint::Block, TaskIndex::None, 150.0f);
+    guarded.opponentStriking = true;
+    FightSnapshot charging = At(BrainPoint::Charge, TaskIndex::WantToChargeEnergy, 150.0f);
+    const Case cases[] = {
+        {"a teleport habit: the guard at the read", with(dash, teleports), 90, {70}, TaskIndex::WantToAtk,
+         BrainAction::Block, false},
+        {"a single teleport: the row's own chance", dash, 90, {70}, TaskIndex::WantToAtk, BrainAction::Approach, false},
+        {"a read below the row's chance keeps the row's", with(dash, teleports), 20, {70}, TaskIndex::WantToAtk,
+         BrainAction::Approach, false},
+        {"a masher standing near: the counter stance", with(At(BrainPoint::Idle, TaskIndex::None, 150.0f), mashes), 90,
+         {70}, TaskIndex::WantToCounter, BrainAction::None, false},
+        {"the counter task meets a masher from there", with(At(BrainPoint::Idle, TaskIndex::WantToCounter, 150.0f), mashes),
+         90, {}, TaskIndex::WantToCounter, BrainAction::Counter, true},
+        {"a steady player there is approached first", At(BrainPoint::Idle, TaskIndex::WantToCounter, 150.0f), 90, {},
+         TaskIndex::WantToCounter, BrainAction::Approach, false},
+        {"a row that reads nothing draws nothing for it", with(At(BrainPoint::Idle, TaskIndex::None, 150.0f), mashes), 0,
+         {10099, 99, 99, 99}, TaskIndex::None, BrainAction::None, false},
+        {"no charging in front of a masher", with(charging, mashes), 90, {70}, TaskIndex::WantToCounter,
+         BrainAction::Idle, false},
+        {"a guard that met a masher strikes back from there", with(guarded, mashes), 90, {70}, TaskIndex::WantToCounter,
+         BrainAction::Counter, true},
+        {"against a steady player only within melee reach", guarded, 90, {}, TaskIndex::None, BrainAction::None, false},
+        {"a guard habit meets the strong attack", with(At(BrainPoint::Idle, TaskIndex::None, 120.0f), guards), 90, {70},
+         TaskIndex::WantToStrongAtk, BrainAction::None, false},
+    };
+    for (const Case& c : cases) {
+        ConfigAIRecord row = Row();
+        row.counter_tate = c.read;
+        Decided(c.name, c.fight, row, c.draws, c.task, c.action, c.delayed);
+    }
+}
+
+}  // namespace

@@ -420,5 +420,23 @@ TEST_F(BrainTest, ABlockedHitDuringAComboAlertExtendsTheBlock) {
     EXPECT_FLOAT_EQ(npc->blockState->blockTime, 2.0f) << "a block is only ever raised";
 }
 
+// A strike-back that waits for its reaction delay comes when it was due: a further hit on the
+// guard holds the guard on, it neither starts the wait over nor takes a new decision.
+TEST_F(BrainTest, AFurtherHitOnTheGuardLeavesAWaitingStrikeBackAsItWas) {
+    row().block_counter_rate = 100;
+    row().atk_combo_rate = 100;
+    PlacePlayer(kNear);
+    npc->blockState->blockTime = 2.0f;
+    ChangeNpcState(npc->blockState.get());
+    brain->ExecuteState(npc->counterState.get(), kActionDelay);
+    game.Frames(3);
+    brain->BlockStateThinking();
+    EXPECT_EQ(npcState(), StateID::BlockStateID) << "no new decision while the strike-back waits";
+    EXPECT_TRUE(brain->isChangingState);
+    const float waited = SecondsUntilStateLeaves(npc->blockState.get(), kSecond);
+    EXPECT_EQ(npc->currentState, npc->counterState.get());
+    EXPECT_NEAR(waited, WholeFrames(kActionDelay) - 3 * engine::Time::fixedStep(), 1e-4f) << "the wait was not started over";
+}
+
 }  // namespace
 }  // namespace ai_test

@@ -115,6 +115,39 @@ TEST_F(AudioManagerTest, MusicOffLeavesCurrentMusicSoStopMusicStopsThePreviousTr
     EXPECT_LT(ListenRms(0.3), kSilentRms);
 }
 
+// The menu can ask for its theme before the boot's bank has made the music: the track starts
+// when its record comes in, unless another was asked for or the music stopped meanwhile.
+TEST_F(AudioManagerTest, ATrackAskedForBeforeItsRecordCameStartsWhenItArrives) {
+    const std::vector<Music> all = manager->musics;
+    struct Case {
+        const char* what;
+        bool stopMeanwhile;
+        bool askAgainForBattle;
+        MusicIndex expected;
+    } cases[] = {{"waits for its record", false, false, MusicIndex::MAIN},
+                 {"stopped before it came", true, false, MusicIndex::None},
+                 {"the later request wins", false, true, MusicIndex::BATTLE_0}};
+    for (const Case& c : cases) {
+        manager->StopMusic();
+        manager->currentMusic = MusicIndex::None;
+        manager->musics.clear();
+        manager->PlayMusic(MusicIndex::MAIN);
+        if (c.askAgainForBattle) manager->PlayMusic(MusicIndex::BATTLE_0);
+        if (c.stopMeanwhile) manager->StopMusic();
+        EXPECT_EQ(manager->currentMusic, MusicIndex::None) << c.what << ": nothing to play yet";
+        manager->musics = {{.musicIndex = MusicIndex::MAIN, .clip = all[0].clip},
+                           {.musicIndex = MusicIndex::BATTLE_0, .clip = all[1].clip}};
+        manager->CreateSources();
+        manager->PlayWaitingMusic();
+        EXPECT_EQ(manager->currentMusic, c.expected) << c.what;
+        EXPECT_EQ(MusicSource(0)->isPlaying(), c.expected == MusicIndex::MAIN) << c.what;
+        EXPECT_EQ(MusicSource(1)->isPlaying(), c.expected == MusicIndex::BATTLE_0) << c.what;
+        manager->PlayWaitingMusic();  // once started, nothing waits any more
+        EXPECT_EQ(manager->currentMusic, c.expected) << c.what;
+        for (std::size_t i = 0; i < manager->musics.size(); ++i) MusicSource(i)->Stop();
+    }
+}
+
 TEST_F(AudioManagerTest, MusicLoopsAndANewTrackLeavesTheOneBeforePlaying) {
     manager->PlayMusic(MusicIndex::MAIN);
     manager->PlayMusic(MusicIndex::BATTLE_0);

@@ -160,7 +160,16 @@ std::vector<Loader> Loaders() {
         {"a table", "DataTable/ConfigAI.json", "records[0].melee_range",
          [](const Place& p) {
              const fs::path file = p.content / "DataTable/ConfigAI.json";
-             WriteText(file, WithHugeNumber(ReadText(file), "\"melee_range\": 28.0", "\"melee_range\": 1e999"));
+             // The first row's reach, whatever the tuned table has there.
+             const std::string text = ReadText(file);
+             const std::string field = "\"melee_range\": ";
+             const std::size_t at = text.find(field);
+             if (at == std::string::npos) {
+                 ADD_FAILURE() << "the AI table has no melee_range";
+                 return;
+             }
+             const std::size_t end = text.find_first_not_of("-+.0123456789eE", at + field.size());
+             WriteText(file, WithHugeNumber(text, text.substr(at, end - at), field + "1e999"));
          },
          [](const Place& p) -> std::optional<std::string> {
              int started = 0;

@@ -42,8 +42,8 @@ struct Threat {
     float (*value)(const ConfigAIRecord&);
 };
 // The fields that make the computer more dangerous as they grow. A teleport after a finished
-// combo and the ultimate move are not among them: measured in simulated fights, the computer
-// that uses them more often is the weaker one, and the hard rows use them less.
+// combo, the energy blast and the ultimate move are not among them: measured in simulated fights,
+// the computer that uses them more often is the weaker one, and the hard rows use them less.
 const std::vector<Threat> kThreats{
     {"defend_rate", [](const ConfigAIRecord& r) { return float(r.defend_rate); }},
     {"counter_atk_rate", [](const ConfigAIRecord& r) { return float(r.counter_atk_rate); }},
@@ -52,7 +52,6 @@ const std::vector<Threat> kThreats{
     {"melee_rate", [](const ConfigAIRecord& r) { return float(r.melee_rate); }},
     {"stop_atk_rate", [](const ConfigAIRecord& r) { return float(r.stop_atk_rate); }},
     {"dash_counter_rate", [](const ConfigAIRecord& r) { return float(r.dash_counter_rate); }},
-    {"normal_skill_rate", [](const ConfigAIRecord& r) { return float(r.normal_skill_rate); }},
     {"transorm_rate", [](const ConfigAIRecord& r) { return float(r.transorm_rate); }},
     {"defend_move_range", [](const ConfigAIRecord& r) { return r.defend_move_range; }},
     // A shorter hesitation is more dangerous.
@@ -90,7 +89,6 @@ TEST(AiTable, EveryEasyRowIsGentlerThanEveryHellRow) {
 TEST(AiTable, StoryOpponentsGetNoGentlerAlongTheLadder) {
     int previous = 0;
     for (std::size_t level = 0; level < kStoryAiLevels.size(); ++level) {
-        if (kStoryAiLevels[level] == kStoryBossAiLevel) continue;
         const ConfigAIRecord* row = RowWithKey(kStoryAiLevels[level]);
         ASSERT_NE(row, nullptr);
         EXPECT_GE(row->diffcult, previous) << "story level " << level;

@@ -10,6 +10,7 @@
 #include "game/economy/ShopFighterTile.h"
 #include "game/economy/ShopUnlockRoutes.h"
 #include "game/match/GameManager.h"
+#include "game/menus/MenuView.h"
 #include "game/save/EncryptedPreferences.h"
 #include "support/EconomyWorld.h"
 
@@ -156,6 +157,28 @@ TEST_F(ShopTest, NoAdvertReadyDoesNothing) {
     EXPECT_EQ(world.adverts().RewardedShowCount(), 0);
     EXPECT_EQ(LockText(), "Watch 0/10");
     EXPECT_EQ(OpenMessage(), "");
+}
+
+// Opening the shop from the main menu shows the player's last chosen fighter and leaves that
+// choice alone, whichever owned fighter the match rules were left holding (slot 0 at start-up).
+TEST_F(ShopTest, OpeningTheShopKeepsTheLastChosenFighter) {
+    for (const int rulesPlayer : {0, 1}) {
+        DataManager::I()->saveData.SetLastHeroChoose(3);
+        DataManager::I()->SaveGameData();
+        GameManager::I()->player = rulesPlayer;
+        ASSERT_TRUE(MenuView::menuView);
+        MenuView::menuView->OnShop();
+        ASSERT_TRUE(world.game().RunUntil([] { return match_test::BattleWorld::CurrentView() == ViewIndex::ShopView; }, 300));
+        world.game().Frames(20);
+        EXPECT_EQ(DataManager::I()->saveData.lastHeroChoose(), 3) << "rules player " << rulesPlayer;
+        EXPECT_EQ(ProfileOnDisk()["lastHeroChoose"], 3) << "rules player " << rulesPlayer;
+        EXPECT_EQ(View().currentIndex, 3);
+        EXPECT_TRUE(View().fighterList[3]->choosed());
+        EXPECT_FALSE(View().fighterList[static_cast<size_t>(rulesPlayer)]->choosed());
+        EXPECT_EQ(GameManager::I()->player, 3);
+        EXPECT_EQ(TextAt(std::string(kShop) + "Detail/Name_Ct"), "Veyra Quell");
+        Open(ViewIndex::MenuView);
+    }
 }
 
 TEST_F(ShopTest, ALockedTapPreviewsOnlyAndTheShopComesBackToTheChosenFighter) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/combat/BaseCharacter.h"
 #include "game/sim/QuickFight.h"
@@ -52,7 +53,8 @@ protected:
                     battle.game().Axis("Horizontal", dx >= 0.0f ? 1.0f : -1.0f);
                 }
             }
-            if (fallen) ++fallenFrames;
+            // Game time, not frames: a strong hit holds the fight's clock for a few frames.
+            if (fallen && engine::Time::deltaTime() > 0.0f) ++fallenFrames;
             if (fallenFrames > 0 && !fallen) {
                 lingered.push_back(fallenFrames);
                 fallenFrames = 0;
@@ -73,7 +75,7 @@ protected:
     engine::Ref<BaseCharacter> current;
     engine::Ref<BaseCharacter> fallen;
     int fallenFrames = 0;
-    std::vector<int> lingered;  // frames each fallen opponent stayed after its replacement came
+    std::vector<int> lingered;  // steps of game time each fallen opponent stayed after its replacement came
 };
 
 TEST_F(QuickFightE2e, AVersusFightEndsOnTheResultScreen) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,25 @@ TEST_F(ResultTest, VersusWinOnHardPays35AndCountsItsQuestsAndMission) {
     EXPECT_EQ(ViewManager::getQUESTS_0(), quest0 + 1);
     EXPECT_EQ(ViewManager::getQUESTS_5(), quest5 + 1);
     EXPECT_EQ(DataManager::I()->GetDailyMission(static_cast<int>(DailyTaskType::VERSUS)).number, mission + 1);
+}
+
+// A story win counts for the story quest and for the difficulty quest of the difficulty in the
+// profile, like a versus win.
+TEST_F(ResultTest, AStoryWinCountsForTheStoryQuestAndTheProfilesDifficultyQuest) {
+    for (const GameDifficult left : {GameDifficult::HARD, GameDifficult::HELL}) {
+        engine::PlayerPrefs::SetInt(GameManager::kStoryLevelKey, 3);
+        engine::PlayerPrefs::SetInt(GameManager::kStoryNowKey, 1);
+        const int quest1 = ViewManager::getQUESTS_1();
+        const int quest5 = ViewManager::getQUESTS_5();
+        const int quest6 = ViewManager::getQUESTS_6();
+        RewardView& view = Result(GameMode::ARCADE, left, true);
+        EXPECT_TRUE(view.storyPanel());
+        EXPECT_EQ(ViewManager::getQUESTS_1(), std::min(quest1 + 1, RewardView::kQuestTarget));
+        EXPECT_EQ(ViewManager::getQUESTS_5(), std::min(quest5 + (left == GameDifficult::HARD ? 1 : 0), RewardView::kQuestTarget));
+        EXPECT_EQ(ViewManager::getQUESTS_6(), std::min(quest6 + (left == GameDifficult::HELL ? 1 : 0), RewardView::kQuestTarget));
+        ViewManager::SwitchView(ViewIndex::EmptyView);
+        ASSERT_TRUE(battle.game().RunUntil([] { return match_test::BattleWorld::CurrentView() == ViewIndex::EmptyView; }, 20));
+    }
 }
 
 TEST_F(ResultTest, AFinishedQuestIsNotRaisedFurther) {

@@ -211,9 +211,10 @@ TEST(SelectMode, CyclesTheDifficultyIntoTheProfileAndShowsEachMode) {
         const char* name;  // nullptr: the table's
         const char* reward;
         bool difficulty;
-    } cases[] = {{GameMode::ARCADE, "STORY MODE", "???", false},
-                 {GameMode::SURVIVAL, nullptr, "???", true},
-                 {GameMode::TRANING, nullptr, "0", true}};
+        const char* difficultyLabel;
+    } cases[] = {{GameMode::ARCADE, "STORY MODE", "???", false, "DIFFICULTY: HARD"},
+                 {GameMode::SURVIVAL, nullptr, "???", true, "DIFFICULTY: HARD"},
+                 {GameMode::TRANING, nullptr, "0", true, "DIFFICULTY: HARD"}};
     for (const auto& c : cases) {
         modes->OnSelectMode(static_cast<int>(c.mode));
         if (c.name) {
@@ -221,6 +222,8 @@ TEST(SelectMode, CyclesTheDifficultyIntoTheProfileAndShowsEachMode) {
         }
         EXPECT_EQ(TextOf(modes->LBL_REWARD), c.reward);
         EXPECT_EQ(Shown(modes->BTN_DIFFICULT), c.difficulty);
+        // Every mode names the difficulty left in the profile, the story too (its button is hidden).
+        EXPECT_EQ(TextOf(modes->LBL_DIFFICULT), c.difficultyLabel);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(modes->Selectmode[i]), i == static_cast<int>(c.mode));
     }
 
@@ -398,6 +401,47 @@ TEST_F(VersusSelection, TheRouletteDrawsOwnedFightersUntilASideIsChosen) {
     ASSERT_TRUE(world.RunUntilView(ViewIndex::PrepareFightView));
     EXPECT_EQ(GameManager::I()->player, kept);
     EXPECT_EQ(GameManager::I()->npc, 2);
+}
+
+// By keyboard: after CONFIRM FIGHTER the focus stays with the roster where the choosing goes on
+// (the opponent shown, else the player's own pick), and back from the opponent's turn it returns
+// to the player's pick, never to the first tile.
+TEST_F(VersusSelection, ConfirmingKeepsTheFocusOnTheChosenFighters) {
+    VersusView* view = Open(GameMode::VERSUS, 0);
+    ASSERT_NE(view, nullptr);
+    world.game().Frames(2);
+    const auto tileButton = [view](int slot) { return view->Tile(slot)->BTN_CHOOSE.Get(); };
+    const auto confirm = [this](const engine::Ref<engine::GameObject>& done) {
+        engine::FocusNavigator::Focus(done->GetComponent<engine::Button>());
+        world.game().Tap("SUBMIT");
+        world.game().Frames(2);
+    };
+    ASSERT_NE(tileButton(0), nullptr);
+
+    // The player picks slot 3; the opponent is still the roulette.
+    engine::FocusNavigator::Focus(tileButton(3));
+    world.game().Tap("SUBMIT");
+    world.game().Frames(2);
+    EXPECT_EQ(GameManager::I()->player, 3);
+    confirm(view->P1DoneBtn);
+    ASSERT_FALSE(view->p1Choose);
+    EXPECT_EQ(engine::FocusNavigator::focused(), tileButton(3)) << "on the player's pick, not the first tile";
+
+    // The opponent: slot 2, then back to the player's turn.
+    engine::FocusNavigator::Focus(tileButton(2));
+    world.game().Tap("SUBMIT");
+    world.game().Frames(2);
+    EXPECT_EQ(GameManager::I()->npc, 2);
+    world.game().Tap("BACK");
+    world.game().Frames(2);
+    ASSERT_TRUE(view->p1Choose);
+    EXPECT_EQ(engine::FocusNavigator::focused(), tileButton(3));
+
+    // Confirming again: the opponent chosen before is shown and holds the focus.
+    confirm(view->P1DoneBtn);
+    ASSERT_FALSE(view->p1Choose);
+    EXPECT_EQ(GameManager::I()->npc, 2);
+    EXPECT_EQ(engine::FocusNavigator::focused(), tileButton(2));
 }
 
 // The settings panel's switches and the tutorial's pages.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ double ModelWins(const ConfigAIRecord& row) {
     return std::clamp(0.2 + row.action_delay - row.melee_rate / 200.0, 0.0, 1.0);
 }
 
-content::SimReport ModelPlay(const content::SimOptions& options) {
+// The series against the computer's row, the player winning the share the model gives.
+content::SimReport ModelSeries(const content::SimOptions& options, double (*model)(const ConfigAIRecord&)) {
     content::SimReport report;
     const ConfigAIRecord* npc = nullptr;
     for (const ConfigAIRecord& r : options.aiTable->records) {
@@ -51,7 +53,7 @@ content::SimReport ModelPlay(const content::SimOptions& options) {
         report.error = "no row " + std::to_string(options.npcAiRow);
         return report;
     }
-    const int wins = static_cast<int>(std::lround(ModelWins(*npc) * options.fights));
+    const int wins = static_cast<int>(std::lround(model(*npc) * options.fights));
     for (int i = 0; i < options.fights; ++i) {
         content::SimFightRecord f;
         f.result.ok = true;
@@ -61,6 +63,8 @@ content::SimReport ModelPlay(const content::SimOptions& options) {
     report.ok = true;
     return report;
 }
+
+content::SimReport ModelPlay(const content::SimOptions& options) { return ModelSeries(options, ModelWins); }
 
 TEST(SimTuner, BlendsRowsAndRoundsAsTheTableIsWritten) {
     const ConfigAIRecord weak = Row(0, 0, 0.1f, 5);
@@ -122,6 +126,61 @@ TEST(SimTuner, NamesEveryMissedTarget) {
     }
 }
 
+// A story that climbs: each chapter's levels a little harder than the last, the boss a step
+// above them, the last boss the hardest.
+content::StoryCurve Climbing() {
+    content::StoryCurve curve;
+    curve.byChapter.assign(4, 0.0);
+    for (int level = 0; level < 36; ++level) {
+        const int chapter = level / 9;
+        const bool boss = level % 9 == 8;
+        const double wins = boss ? 0.55 - 0.15 * chapter : 0.80 - 0.15 * chapter - 0.01 * (level % 9);
+        curve.levels.push_back({level, level % 37, level / 4, boss, wins});
+    }
+    for (const content::StoryLevelMeasure& m : curve.levels) curve.byChapter[static_cast<size_t>(m.level / 9)] += m.referenceWins / 9;
+    return curve;
+}
+
+TEST(SimTuner, NamesEveryWallOfTheStory) {
+    EXPECT_TRUE(SimTuner::StoryMisses(Climbing()).empty()) << SimTuner::StoryMisses(Climbing()).front();
+    struct Case {
+        const char* word;
+        int level;       // the level changed (0-based)
+        double wins;     // its reference wins
+        int chapter;     // or below 0: the chapter mean changed
+        double mean;
+    };
+    const Case cases[] = {
+        {"a wall: level 9 (row 2,   2.0%) after  73.5% on the levels before it", 8, 0.02, -1, 0.0},
+        {"a wall: level 2 (row 0,  40.0%) after  80.0%", 1, 0.40, -1, 0.0},
+        {"the boss of chapter 2", 17, 0.75, -1, 0.0},
+        {"the last boss, level 36", 35, 0.40, -1, 0.0},
+        {"chapter 3 ( 70.0%) is easier than chapter 2", -1, 0.0, 2, 0.70},
+    };
+    for (const Case& c : cases) {
+        content::StoryCurve curve = Climbing();
+        if (c.level >= 0) curve.levels[static_cast<size_t>(c.level)].referenceWins = c.wins;
+        if (c.chapter >= 0) curve.byChapter[static_cast<size_t>(c.chapter)] = c.mean;
+        const std::vector<std::string> misses = SimTuner::StoryMisses(curve);
+        const bool named = std::any_of(misses.begin(), misses.end(),
+                                       [&c](const std::string& miss) { return miss.find(c.word) != std::string::npos; });
+        EXPECT_TRUE(named) << c.word << " / " << (misses.empty() ? "nothing missed" : misses.front());
+    }
+    EXPECT_NE(SimTuner::DescribeStory(Climbing()).find("level 36  chapter 4"), std::string::npos) << SimTuner::DescribeStory(Climbing());
+
+    // A boss may stand further out than an ordinary level: 35 points below the two levels before
+    // it is a step for a boss and a wall for an ordinary level.
+    for (const bool boss : {true, false}) {
+        content::StoryCurve curve = Climbing();
+        content::StoryLevelMeasure& level = curve.levels[17];
+        level.boss = boss;
+        level.referenceWins = (curve.levels[15].referenceWins + curve.levels[16].referenceWins) / 2 - 0.35;
+        const std::vector<std::string> misses = SimTuner::StoryMisses(curve);
+        const bool wall = std::any_of(misses.begin(), misses.end(), [](const std::string& m) { return m.find("a wall: level 18") != std::string::npos; });
+        EXPECT_EQ(wall, !boss) << (boss ? "a boss's step" : "an ordinary level's drop");
+    }
+}
+
 TEST(SimTuner, FindsTheStrongEndAndPlacesEachRowAtItsTarget) {
     SimTuner::Settings settings;
     settings.fights = 200;
@@ -156,7 +215,58 @@ TEST(SimTuner, FindsTheStrongEndAndPlacesEachRowAtItsTarget) {
     EXPECT_FLOAT_EQ(read.records[2].action_delay, result.table.records[2].action_delay);
     const std::string text = SimTuner::GeneratorText(result, Table());
     EXPECT_NE(text.find("RELENTLESS = {"), std::string::npos);
-    EXPECT_NE(text.find("(4, \"HELL\", 1.00, {})"), std::string::npos) << text;
+    EXPECT_NE(text.find("(4, \"HELL\", 1.00, {\"counter_tate\": 100})"), std::string::npos) << "the boss reads every habit\n" << text;
+}
+
+// A masher in the model: it wins less the better the computer reads its habits, and nothing
+// else matters to it.
+double ModelScriptWins(const ConfigAIRecord& row) { return std::clamp(0.95 - row.counter_tate / 100.0, 0.0, 1.0); }
+
+content::SimReport ModelPlayWithScript(const content::SimOptions& options) {
+    return options.script ? ModelSeries(options, ModelScriptWins) : ModelPlay(options);
+}
+
+TEST(SimTuner, AMasherIsMetByTheReadOfItsHabitsNotByAHarderRow) {
+    SimTuner::Settings plain;
+    plain.fights = 200;
+    plain.play = ModelPlay;
+    const SimTuner::Result withoutScript = SimTuner::Tune(Table(), plain);
+    ASSERT_TRUE(withoutScript.ok) << withoutScript.error;
+
+    SimTuner::Settings settings = plain;
+    settings.play = ModelPlayWithScript;
+    settings.script = std::make_shared<const std::vector<engine::InputScriptStep>>();
+    const SimTuner::Result result = SimTuner::Tune(Table(), settings);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.weak.counter_tate, 0);
+    EXPECT_EQ(result.strong.counter_tate, 0) << "the read is a row's own, not a place between the ends";
+    // The masher's most by difficulty: any on EASY, about half on MEDIUM, a third on HARD, one in
+    // twenty on HELL; the boss reads everything.
+    struct Case {
+        int key;
+        double scriptMost;  // below 0: no mark
+    };
+    for (const Case c : {Case{0, -1.0}, Case{1, 0.50}, Case{2, 0.35}, Case{3, 0.05}}) {
+        const ConfigAIRecord& row = result.table.records[static_cast<size_t>(c.key)];
+        if (c.scriptMost < 0.0) {
+            EXPECT_EQ(row.counter_tate, 0) << "row " << c.key << ": a beginner's mashing still wins on EASY";
+        } else {
+            EXPECT_LE(ModelScriptWins(row), c.scriptMost + 1e-9) << "row " << c.key;
+            EXPECT_GT(ModelScriptWins(row), c.scriptMost - 0.06) << "row " << c.key << ": the least read that meets the mark";
+        }
+        // The reference repeats nothing: its row is placed where it was without the masher.
+        EXPECT_FLOAT_EQ(row.action_delay, withoutScript.table.records[static_cast<size_t>(c.key)].action_delay) << "row " << c.key;
+    }
+    EXPECT_EQ(result.table.records.back().counter_tate, 100);
+    for (size_t i = 1; i < result.table.records.size(); ++i) {
+        EXPECT_GE(result.table.records[i].counter_tate, result.table.records[i - 1].counter_tate) << "row " << i << " reads less";
+    }
+    const std::string text = SimTuner::GeneratorText(result, Table());
+    const std::string hard = "(2, \"HARD\", ";
+    const size_t at = text.find(hard);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find("{\"counter_tate\": " + std::to_string(result.table.records[2].counter_tate) + "})", at), std::string::npos)
+        << text;
 }
 
 TEST(SimTuner, AFailedSeriesStopsTheTuning) {

@@ -36,11 +36,14 @@ using story_test::StoryWorld;
 TEST(StoryLevels, TheTableAndItsChapters) {
     const int slots[] = {1, 9, 4, 5, 6, 11, 2, 13, 10, 3, 7, 15, 13, 0, 8, 14, 16, 23,
                          17, 19, 18, 22, 32, 33, 34, 20, 25, 21, 26, 27, 28, 29, 30, 31, 35, 23};
-    const int ai[] = {0, 0, 1, 1, 2, 2, 2, 2, 9, 3, 3, 3, 3, 4, 4, 4, 4, 9, 5, 5, 5, 5, 6, 6, 6, 6, 9, 7, 7, 7, 7, 8, 8, 8, 8, 9};
+    const int ai[] = {0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 6, 6, 6, 7, 7, 7, 7, 7, 8, 8, 8, 8, 9};
     for (int level = 0; level < StoryLevels::kLevelCount; ++level) {
         EXPECT_EQ(StoryLevels::kOpponentSlots[static_cast<size_t>(level)], slots[level]) << "level " << level;
         EXPECT_EQ(StoryLevels::kAiLevels[static_cast<size_t>(level)], ai[level]) << "level " << level;
-        EXPECT_EQ(StoryLevels::IsBoss(level), ai[level] == 9) << "level " << level;
+        EXPECT_EQ(StoryLevels::IsBoss(level), level == 8 || level == 17 || level == 26 || level == 35) << "level " << level;
+        if (level > 0) {
+            EXPECT_GE(ai[level], ai[level - 1]) << "level " << level << ": the rows never fall back";
+        }
         EXPECT_EQ(StoryLevels::Chapter(level), level / 9);
     }
 }
@@ -114,7 +117,7 @@ TEST(StoryMap, ChoosingABossLevelSetsUpItsFight) {
     StoryList& map = *StoryWorld::List();
     ASSERT_TRUE(map.DialogEnemy->activeSelf());
     EXPECT_EQ(StoryLevels::CurrentLevel(), 8);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(StoryLevels::kAiEnemyKey), 9);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StoryLevels::kAiEnemyKey), 3) << "the first boss brings its chapter's hardest row";
     EXPECT_EQ(GameManager::I()->npc, 10);
     EXPECT_EQ(GameManager::I()->map, 1);
     EXPECT_EQ(map.NameEnemy->text(), ConfigDataManager::configFighter->records[10].name);

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/services/HeadlessAdvertService.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
 #include "game/content/GameContent.h"
 #include "game/core/GlobalGUI.h"
@@ -16,6 +17,7 @@
 #include "game/combat/BaseCharacter.h"
 #include "game/match/BattleFlags.h"
 #include "game/match/GameManager.h"
+#include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
 #include "game/match/InGameManager.h"
 #include "game/ui/BaseDialog.h"
@@ -66,6 +68,16 @@ public:
         if (ViewManager::Instance) ViewManager::SwitchView(ViewIndex::EmptyView);
         engine::World::Current()->scenes().LoadScene(SceneIndex::Battle);
         return game_.RunUntil([] { return InGameManager::Current() != nullptr; }, 10);
+    }
+
+    // From a booted game straight into a versus fight, past the first-fight help and the opening;
+    // false when the fight never started.
+    bool StartVersusFight() {
+        if (!BootToMainScene()) return false;
+        engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);
+        GameManager::I()->gameMode = GameMode::VERSUS;
+        if (!LoadBattle()) return false;
+        return game_.RunUntil([] { return InGameManager::Current()->fightStarted(); });
     }
 
     // Nobody takes damage from now on, so a test can decide the fight (or let the clock run)
