@@ -17,6 +17,7 @@
 #include "game/effects/CameraFxHandle.h"
 #include "game/effects/CameraShake.h"
 #include "game/match/BattleFlags.h"
+#include "game/match/GameManager.h"
 #include "game/match/Hub.h"
 #include "game/match/InGameBanners.h"
 #include "game/match/InGameGUI.h"
@@ -80,7 +81,9 @@ std::unique_ptr<engine::GameObject> Hud() {
     banners->StarBooster = parts.starBooster;
     banners->Star80hp = parts.star80hp;
     banners->Star3Minute = parts.star3Minute;
-    TrainingPrefabs::AddToHud(root);
+    // The training room's panel, meter and boxes: built for training only, so no other fight
+    // pays for them.
+    if (GameManager::I()->gameMode == GameMode::TRANING) TrainingPrefabs::AddToHud(root);
     engine::Ref<InGameBanners> target(banners);
     parts.pauseButton->onClick().AddListener([target] {
         if (target) target->OnPause();
