@@ -125,15 +125,9 @@ std::unique_ptr<GameObject> TrainingPrefabs::BuildMoveList() {
     scroll->SetContent(&listRect);
     view->scroll = scroll;
     // The bar at the list's right edge shows how much more lies below.
-    GameObject& track = UiBuild::Centered(content, "MovesBar", {10.0f, listHeight},
-                                          {listSize.x / 2.0f + 10.0f, listTop - listHeight / 2.0f});
-    UiBuild::Fill(track, UiBuild::kPanel);
-    GameObject& handle = UiBuild::Stretched(track, "Handle");
-    UiBuild::Fill(handle, UiBuild::kPanelEdge);
-    auto* bar = track.AddComponent<engine::Scrollbar>();
-    bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
-    bar->SetHandleRect(&RectOf(handle));
-    bar->SetSize(static_cast<float>(kVisibleRows) / static_cast<float>(kMoveListRows));
+    engine::Scrollbar* bar = &UiBuild::ListScrollbar(content, "MovesBar", {10.0f, listHeight},
+                                                     {listSize.x / 2.0f + 10.0f, listTop - listHeight / 2.0f},
+                                                     static_cast<float>(kVisibleRows) / static_cast<float>(kMoveListRows));
     bar->SetValueWithoutNotify(1.0f);
     scroll->SetScrollbar(bar);
     view->bar = bar;

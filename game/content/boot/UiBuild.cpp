@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace content {
 namespace {
@@ -28,6 +29,19 @@ std::unique_ptr<engine::GameObject> UiBuild::StretchedRoot(std::string name) {
     auto root = std::make_unique<engine::GameObject>(std::move(name));
     root->AddComponent<engine::RectTransform>()->Stretch();
     return root;
+}
+
+engine::Scrollbar& UiBuild::ListScrollbar(engine::GameObject& parent, std::string name, glm::vec2 size,
+                                          glm::vec2 offset, float handleShare) {
+    engine::GameObject& track = Centered(parent, std::move(name), size, offset);
+    Fill(track, kPanel);
+    engine::GameObject& handle = Stretched(track, "Handle");
+    Fill(handle, kPanelEdge);
+    auto* bar = track.AddComponent<engine::Scrollbar>();
+    bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
+    bar->SetHandleRect(&static_cast<engine::RectTransform&>(handle.transform()));
+    bar->SetSize(handleShare);
+    return *bar;
 }
 
 engine::GameObject& UiBuild::Stretched(engine::GameObject& parent, std::string name) {

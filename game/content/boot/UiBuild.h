@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class Scrollbar;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -51,6 +52,10 @@ public:
     static engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, int fontSize,
                                glm::vec2 size, glm::vec2 offset, engine::Color color = kText,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // The bar beside a scrolling list: a panel-coloured track with an edge-coloured handle,
+    // running bottom to top, its handle this share of the track.
+    static engine::Scrollbar& ListScrollbar(engine::GameObject& parent, std::string name, glm::vec2 size,
+                                            glm::vec2 offset, float handleShare);
     // A framed panel: an edge picture with the panel colour inset by a few units.
     static engine::GameObject& Panel(engine::GameObject& parent, std::string name, glm::vec2 size, glm::vec2 offset);
     // A button of any size with a caption of this font size; clicks run onClick.

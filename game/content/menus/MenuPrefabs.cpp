@@ -219,14 +219,8 @@ engine::RectTransform& RosterGrid(GameObject& root, FighterSelectView& view, int
     contentRect.SetAnchoredPosition({0.0f, 0.0f});
     scroll->SetContent(&contentRect);
     // The bar to the right of the grid.
-    GameObject& track = UiBuild::Centered(root, "RosterBar", {14.0f, size.y}, at + glm::vec2(size.x / 2 + 24.0f, 0.0f));
-    UiBuild::Fill(track, UiBuild::kPanel);
-    GameObject& handle = UiBuild::Stretched(track, "Handle");
-    UiBuild::Fill(handle, UiBuild::kPanelEdge);
-    auto* bar = track.AddComponent<engine::Scrollbar>();
-    bar->SetDirection(engine::Scrollbar::Direction::BottomToTop);
-    bar->SetHandleRect(&RectOf(handle));
-    bar->SetSize(0.5f);
+    engine::Scrollbar* bar =
+        &UiBuild::ListScrollbar(root, "RosterBar", {14.0f, size.y}, at + glm::vec2(size.x / 2 + 24.0f, 0.0f), 0.5f);
     bar->SetValueWithoutNotify(1.0f);
     scroll->SetScrollbar(bar);
     view.fighterListContent = &contentRect;
