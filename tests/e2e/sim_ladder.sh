@@ -15,9 +15,9 @@ set +e
 status=$?
 set -e
 cat "$work/ladder.txt"
-[ "$status" -eq 0 ] || { echo "FAIL: the ladder missed its targets (status $status): $(cat "$work/err")" >&2; exit 1; }
-grep -q '^every target met$' "$work/ladder.txt" || { echo "FAIL: no verdict printed" >&2; exit 1; }
+[ "$status" -eq 0 ] || fail "the ladder missed its targets (status $status)" "$work/err"
+grep -q '^every target met$' "$work/ladder.txt" || fail "no verdict printed"
 for row in 0 1 2 3 4 5 6 7 8 9; do
-    grep -Eq "^  row +$row (EASY|MEDIUM|HARD|HELL) " "$work/ladder.txt" || { echo "FAIL: row $row not measured" >&2; exit 1; }
+    grep -Eq "^  row +$row (EASY|MEDIUM|HARD|HELL) " "$work/ladder.txt" || fail "row $row not measured"
 done
 echo "sim_ladder: ok"

@@ -13,8 +13,8 @@ set +e
 status=$?
 set -e
 cat "$work/story.txt"
-[ "$status" -eq 0 ] || { echo "FAIL: the story missed its targets (status $status): $(cat "$work/err")" >&2; exit 1; }
-grep -q '^every target met$' "$work/story.txt" || { echo "FAIL: no verdict printed" >&2; exit 1; }
+[ "$status" -eq 0 ] || fail "the story missed its targets (status $status)" "$work/err"
+grep -q '^every target met$' "$work/story.txt" || fail "no verdict printed"
 levels=$(grep -Ec '^  level +[0-9]+  chapter [1-4]  opponent +[0-9]+  row [0-9]  +[0-9.]+%' "$work/story.txt")
-[ "$levels" -eq 36 ] || { echo "FAIL: $levels of the 36 levels measured" >&2; exit 1; }
+[ "$levels" -eq 36 ] || fail "$levels of the 36 levels measured"
 echo "sim_story: ok"
