@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -93,6 +96,7 @@ void World::RunStarts() {
         if (!c || c->started_ || c->destroyPending_) continue;
         if (!c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         c->started_ = true;
+        RefreshRuns(c);
         c->Start();
     }
     std::erase_if(pendingStart_, [](Component* c) {
@@ -105,12 +109,46 @@ void World::RunStarts() {
     });
 }
 
+bool World::Runs(const Component* c) {
+    return c && c->started_ && c->enabled_ && !c->destroyPending_ && c->gameObject_->activeInHierarchy_;
+}
+
+void World::RefreshRuns(Component* c) {
+    const std::uint8_t runs = Runs(c) ? 1 : 0;
+    if (c->updateIndex_ >= 0) updateList_.live[static_cast<size_t>(c->updateIndex_)] = runs;
+    if (c->lateUpdateIndex_ >= 0) lateUpdateList_.live[static_cast<size_t>(c->lateUpdateIndex_)] = runs;
+}
+
+void World::RefreshRuns(GameObject* object) {
+    for (auto& c : object->components_) RefreshRuns(c.get());
+}
+
 void World::RunUpdates(bool late) {
     UpdateList& list = late ? lateUpdateList_ : updateList_;
     const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
+#ifndef NDEBUG
+        // The flags must follow every change of what they summarise; a debug build checks each
+        // slot as the pass reaches it, so a missed change fails the tests rather than a fight.
+        if ((list.live[i] != 0) != Runs(list.items[i])) {
+            Log::Errorf("update list slot {} is out of date", i);
+            std::abort();
+        }
+#endif
+        if (!list.live[i]) {
+#ifdef NDEBUG
+            // Eight idle slots at a time: long runs of pooled effects are the common case.
+            while (i + 8 < n) {
+                std::uint64_t word;
+                std::memcpy(&word, list.live.data() + i + 1, sizeof word);
+                if (word != 0) break;
+                i += 8;
+            }
+#endif
+            continue;
+        }
         Component* c = list.items[i];
-        if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->gameObject_->activeInHierarchy_) continue;
+        if (!Runs(c)) continue;
         if (late) {
             c->LateUpdate();
         } else {
@@ -123,11 +161,13 @@ void World::UpdateList::Add(Component* c, std::int32_t& index) {
     if (index >= 0) return;
     index = static_cast<std::int32_t>(items.size());
     items.push_back(c);
+    live.push_back(0);
 }
 
 void World::UpdateList::Remove(Component* c, std::int32_t& index) {
     if (index >= 0 && index < static_cast<std::int32_t>(items.size()) && items[static_cast<size_t>(index)] == c) {
         items[static_cast<size_t>(index)] = nullptr;
+        live[static_cast<size_t>(index)] = 0;
         holes = true;
     }
     index = -1;
@@ -140,15 +180,18 @@ void World::UpdateList::Compact(std::int32_t Component::*index) {
         Component* c = items[i];
         if (!c) continue;
         c->*index = static_cast<std::int32_t>(out);
+        live[out] = live[i];
         items[out++] = c;
     }
     items.resize(out);
+    live.resize(out);
     holes = false;
 }
 
 void World::Register(Component* c) {
     if (c->wantsUpdate_) updateList_.Add(c, c->updateIndex_);
     if (c->wantsLateUpdate_) lateUpdateList_.Add(c, c->lateUpdateIndex_);
+    RefreshRuns(c);
 }
 
 void World::Unregister(Component* c) {
@@ -187,6 +230,7 @@ void World::OnComponentAdded(Component* c) {
 }
 
 void World::OnComponentEnabledChanged(Component* c) {
+    RefreshRuns(c);
     GameObject* o = c->gameObject_;
     if (!o->activeInHierarchy_ || c->destroyPending_) return;
     if (c->enabled_) {
@@ -242,6 +286,7 @@ void World::RefreshActive(GameObject* object) {
 
 void World::Activate(GameObject* object) {
     object->activeInHierarchy_ = true;
+    RefreshRuns(object);
     Ref<GameObject> self(object);
     // Index loops: Awake and OnEnable may add components or children.
     for (size_t i = 0; i < object->components_.size(); ++i) {
@@ -271,6 +316,7 @@ void World::Activate(GameObject* object) {
 
 void World::Deactivate(GameObject* object) {
     object->activeInHierarchy_ = false;
+    RefreshRuns(object);
     for (size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
         if (c->enableCalled_) {
@@ -313,6 +359,7 @@ void World::Destroy(Component* component) {
         return;
     }
     component->destroyPending_ = true;
+    RefreshRuns(component);
     destroyComponents_.emplace_back(component);
 }
 

@@ -109,14 +109,22 @@ private:
     void CompactUpdateLists();
 
     // Components visited by one update pass, in creation order; unregistered ones leave holes
-    // that are closed at the end of the frame.
+    // that are closed at the end of the frame. Beside each slot, whether its component runs this
+    // pass (started, enabled, not being destroyed, its object active), kept up to date as those
+    // change: most slots belong to pooled effects and hidden menus, and a pass over a dense row of
+    // flags skips them without touching the components themselves.
     struct UpdateList {
         std::vector<Component*> items;
+        std::vector<std::uint8_t> live;
         bool holes = false;
         void Add(Component* c, std::int32_t& index);
         void Remove(Component* c, std::int32_t& index);
         void Compact(std::int32_t Component::*index);
     };
+    // Whether a component takes part in the update passes, and the flags of its slots set to it.
+    static bool Runs(const Component* c);
+    void RefreshRuns(Component* c);
+    void RefreshRuns(GameObject* object);
 
     static constexpr std::size_t kExpectedPendingStarts = 512;
     static inline World* current_ = nullptr;

@@ -1,6 +1,7 @@
 #include "game/audio/AudioManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -35,8 +36,14 @@ void AudioManager::Start() {
 }
 
 bool AudioManager::AnnouncerSpeaking() const {
+    // Asked every frame: the announcer's lines as bits, then one look at each record.
+    static_assert(kMenuSoundIndexCount <= 32, "the announcer's lines fit one word of bits");
+    std::uint32_t lines = 0;
+    for (const MenuSoundIndex line : mix.announcer) {
+        if (line != MenuSoundIndex::None) lines |= 1u << static_cast<int>(line);
+    }
     for (const MenuSound& record : sounds) {
-        if (std::find(mix.announcer.begin(), mix.announcer.end(), record.soundIndex) == mix.announcer.end()) continue;
+        if (record.soundIndex == MenuSoundIndex::None || !((lines >> static_cast<int>(record.soundIndex)) & 1u)) continue;
         if (const engine::AudioSource* source = record.source.Get(); source && source->isPlaying()) return true;
     }
     return false;

@@ -115,21 +115,41 @@ ArenaMesh Pebbles(ArtNoise& noise) {
     return mesh;
 }
 
+// The layers' art depends on nothing but the seed: it is made once and every arena built after
+// the first (a fight each) takes copies of it.
+struct Art {
+    ArenaMesh sky, mesas, canyonWalls, boulders, floor, pebbles;
+};
+
+const Art& TheArt() {
+    static const Art art = [] {
+        ArtNoise noise(kSeed);
+        Art a;
+        // The sky is the same all along x, so it trails the camera with the sun as one picture:
+        // one opaque copy a frame instead of a full screen blended over another.
+        a.sky = Sky();
+        a.sky.Append(Sun());
+        a.mesas = Mesas(noise);
+        a.canyonWalls = CanyonWalls(noise);
+        a.boulders = Boulders(noise);
+        a.floor = Floor(noise);
+        a.pebbles = Pebbles(noise);
+        return a;
+    }();
+    return art;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::GameObject> ScorchedCanyonArena::Build() {
-    ArtNoise noise(kSeed);
+    const Art& art = TheArt();
     ArenaBuilder arena(kPrefab);
-    // The sky is the same all along x, so it trails the camera with the sun as one picture:
-    // one opaque copy a frame instead of a full screen blended over another.
-    ArenaMesh sky = Sky();
-    sky.Append(Sun());
-    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, sky);
-    arena.Layer("Mesas", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, Mesas(noise));
-    arena.Layer("CanyonWalls", ArenaBuilder::kMidOrder, {0.45f, 0.2f}, CanyonWalls(noise));
-    arena.Layer("Boulders", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, Boulders(noise));
-    arena.Layer("Floor", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, Floor(noise));
-    arena.Layer("Pebbles", ArenaBuilder::kGroundDetailOrder, {0.0f, 0.0f}, Pebbles(noise));
+    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, art.sky);
+    arena.Layer("Mesas", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, art.mesas);
+    arena.Layer("CanyonWalls", ArenaBuilder::kMidOrder, {0.45f, 0.2f}, art.canyonWalls);
+    arena.Layer("Boulders", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, art.boulders);
+    arena.Layer("Floor", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, art.floor);
+    arena.Layer("Pebbles", ArenaBuilder::kGroundDetailOrder, {0.0f, 0.0f}, art.pebbles);
     return arena.Finish();
 }
 

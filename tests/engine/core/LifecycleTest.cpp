@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,90 @@ TEST_F(LifecycleTest, ComponentsWithoutAPassDropOutOfItAndTheRestKeepTheirOrderT
     EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "c:Update", "b:LateUpdate", "c:LateUpdate",  //
                                                  "a:Update", "c:Update", "d:Update", "c:LateUpdate",       //
                                                  "a:Update", "c:Update", "d:Update", "c:LateUpdate"}));
+}
+
+// A pass skips the components that do not run without looking at them, several at a time. Long
+// and short runs of idle slots, at every offset, and changes made by a component during the pass
+// to the ones after it must come out exactly as if every slot were looked at.
+TEST_F(LifecycleTest, APassSkipsIdleComponentsAndSeesChangesMadeDuringIt) {
+    class Counter : public Component {
+    public:
+        explicit Counter(int index) : index_(index) {}
+        void Update() override { gJournal->push_back(std::to_string(index_)); }
+
+    private:
+        int index_;
+    };
+    constexpr int kCount = 40;
+    // Which components are enabled, slot by slot: all, none, single ones in long idle runs,
+    // runs of 7, 8, 9 and 16 idle slots, and the last slot alone.
+    const std::vector<std::string> patterns = {
+        std::string(kCount, '1'),
+        std::string(kCount, '0'),
+        "1" + std::string(38, '0') + "1",
+        "0000000100000000100000000010000000000000",
+        "1000000010000000010000000001000000000000",
+        std::string(39, '0') + "1",
+        "0000000000000000100000000000000010000001",
+        "1101001110000000011110000000001111111111",
+    };
+    for (const std::string& pattern : patterns) {
+        World world;
+        std::vector<Counter*> counters;
+        for (int i = 0; i < kCount; ++i) counters.push_back(GameObject::Create("c")->AddComponent<Counter>(i));
+        world.Step();
+        for (int i = 0; i < kCount; ++i) counters[static_cast<size_t>(i)]->SetEnabled(pattern[static_cast<size_t>(i)] == '1');
+        journal.clear();
+        world.Step();
+        std::vector<std::string> expected;
+        for (int i = 0; i < kCount; ++i) {
+            if (pattern[static_cast<size_t>(i)] == '1') expected.push_back(std::to_string(i));
+        }
+        EXPECT_EQ(journal, expected) << "enabled: " << pattern;
+    }
+
+    // During the pass, the first component turns later ones off and on: one disabled, one enabled
+    // again after a run of idle ones, a whole object's subtree deactivated, one destroyed.
+    World world;
+    GameObject* group = GameObject::Create("group");
+    std::vector<Counter*> counters;
+    class Switcher : public Component {
+    public:
+        void Update() override {
+            gJournal->push_back("switch");
+            if (!act) return;
+            act();
+            act = nullptr;
+        }
+        std::function<void()> act;
+    };
+    Switcher* switcher = GameObject::Create("switch")->AddComponent<Switcher>();
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* o = (i >= 10 && i < 20) ? group->AddChild("c") : GameObject::Create("c");
+        counters.push_back(o->AddComponent<Counter>(i));
+    }
+    world.Step();
+    for (int i = 21; i < 35; ++i) counters[static_cast<size_t>(i)]->SetEnabled(false);
+    switcher->act = [&] {
+        counters[5]->SetEnabled(false);
+        counters[33]->SetEnabled(true);
+        group->SetActive(false);
+        engine::Destroy(counters[36]);
+    };
+    journal.clear();
+    world.Step();
+    std::vector<std::string> expected = {"switch"};
+    for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 20, 33, 35, 37, 38, 39}) expected.push_back(std::to_string(i));
+    EXPECT_EQ(journal, expected);
+    // The subtree comes back; the destroyed one is gone for good.
+    group->SetActive(true);
+    journal.clear();
+    world.Step();
+    expected = {"switch"};
+    for (int i = 0; i < kCount; ++i) {
+        if (i != 5 && i != 36 && !(i >= 21 && i < 35 && i != 33)) expected.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(journal, expected);
 }
 
 TEST(TransformTest, WorldValuesFollowParentAndSetRightKeepsMirroredScale) {
