@@ -67,26 +67,40 @@ void World::Run(std::int64_t frames) {
 std::uint64_t World::AddSystem(FramePhase phase, SystemFn fn) {
     const std::uint64_t id = nextSystem_++;
     const bool empty = !fn;
-    systems_.push_back(std::make_unique<System>(System{id, phase, std::move(fn), empty}));
+    SystemsOf(phase).push_back(std::make_unique<System>(System{id, phase, std::move(fn), empty}));
+    systemsRemoved_ = systemsRemoved_ || empty;
     return id;
 }
 
 void World::RemoveSystem(std::uint64_t id) {
-    for (auto& s : systems_) {
-        if (s->id == id) s->removed = true;  // flagged only: a system may remove itself while running
+    for (auto& list : systems_) {
+        for (auto& s : list) {
+            if (s->id == id) {
+                s->removed = true;  // flagged only: a system may remove itself while running
+                systemsRemoved_ = true;
+            }
+        }
     }
-    if (systemsRunning_ == 0) std::erase_if(systems_, [](const auto& s) { return s->removed; });
+    DropRemovedSystems();
+}
+
+void World::DropRemovedSystems() {
+    if (systemsRunning_ != 0 || !systemsRemoved_) return;
+    for (auto& list : systems_) std::erase_if(list, [](const auto& s) { return s->removed; });
+    systemsRemoved_ = false;
 }
 
 void World::RunPhase(FramePhase phase) {
     ++systemsRunning_;
-    for (size_t i = 0; i < systems_.size(); ++i) {
+    // Index loop: a system added to this phase while it runs still runs in this pass.
+    std::vector<std::unique_ptr<System>>& list = SystemsOf(phase);
+    for (size_t i = 0; i < list.size(); ++i) {
         // Called in place, not copied: copying a function that owns state allocates every frame.
-        System& s = *systems_[i];
-        if (s.phase == phase && !s.removed) s.fn();
+        System& s = *list[i];
+        if (!s.removed) s.fn();
     }
     --systemsRunning_;
-    if (systemsRunning_ == 0) std::erase_if(systems_, [](const auto& s) { return s->removed; });
+    DropRemovedSystems();
 }
 
 void World::RunStarts() {

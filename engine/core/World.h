@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ enum class FramePhase : std::uint8_t {
     Render,          // after LateUpdate
     FrameEnd,        // after end-of-frame sequences and deferred destroys
 };
+inline constexpr std::size_t kFramePhases = static_cast<std::size_t>(FramePhase::FrameEnd) + 1;
 
 /// Everything that runs: the scenes, the update list, sequences, deferred destroys and the
 /// systems hooked into the frame. One world is current at a time (the game's or a test's).
@@ -96,6 +98,7 @@ private:
     };
 
     void RunPhase(FramePhase phase);
+    void DropRemovedSystems();
     void RunStarts();
     void RunUpdates(bool late);
     void FlushDestroys();
@@ -141,10 +144,12 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     // Boxed so a system added while another runs never moves the running one.
-    std::vector<std::unique_ptr<System>> systems_;
+    std::array<std::vector<std::unique_ptr<System>>, kFramePhases> systems_;  // by phase, in the order added
+    std::vector<std::unique_ptr<System>>& SystemsOf(FramePhase phase) { return systems_[static_cast<size_t>(phase)]; }
     std::uint64_t nextSystem_ = 1;
     bool quitRequested_ = false;
     int systemsRunning_ = 0;
+    bool systemsRemoved_ = false;  // some system is flagged removed and still in the list
 };
 
 /// Destroys at the end of the frame, in the current world.

@@ -1,6 +1,7 @@
 #include "game/match/Hub.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -78,8 +79,12 @@ void Hub::SetMana(float mana_, float maxki) {
     if (ki == shownKi_ && maxKi == shownMaxKi_) return;
     shownKi_ = ki;
     shownMaxKi_ = maxKi;
-    kiText_.clear();
-    fmt::format_to(std::back_inserter(kiText_), "{}/{}", ki, maxKi);
+    // Written by hand: the number changes most frames while a fighter charges.
+    char digits[32];
+    char* end = std::to_chars(digits, digits + 15, ki).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, digits + sizeof digits, maxKi).ptr;
+    kiText_.assign(digits, end);
     if (engine::Text* text = KiTxt.Get()) text->SetText(kiText_);
 }
 

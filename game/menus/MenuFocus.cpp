@@ -83,6 +83,8 @@ void MenuFocus::Install(engine::World& world) {
     engine::FocusNavigator::SetScopeProvider([] { return Scope(); });
     engine::FocusNavigator::SetBackFallback([](engine::GameObject* scope) { BackFallback(scope); });
     world.AddSystem(engine::FramePhase::Input, [] {
-        if (engine::VirtualInput::GetButtonDown(kPauseButton)) TogglePause();
+        // Looked up once: names stay registered for the whole run.
+        static const engine::InputId pause = engine::VirtualInput::Id(kPauseButton);
+        if (engine::VirtualInput::GetButtonDown(pause)) TogglePause();
     });
 }

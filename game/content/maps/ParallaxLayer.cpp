@@ -2,10 +2,15 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/content/UnseenPictures.h"
 
 namespace content {
 
-void ParallaxLayer::Awake() { authored_ = transform().localPosition(); }
+void ParallaxLayer::Awake() {
+    authored_ = transform().localPosition();
+    // Where a layer sits matters only to what is seen: a run that shows nothing leaves it put.
+    if (UnseenPictures::on()) SetEnabled(false);
+}
 
 void ParallaxLayer::LateUpdate() {
     const engine::Camera* camera = engine::Camera::main();

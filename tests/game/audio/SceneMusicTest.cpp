@@ -2,11 +2,13 @@
 // from the frame the battle comes in, and the menu's theme again when the player leaves the fight.
 // Each is told apart in the recorded mix by matching it against the track's own samples.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,14 @@ TEST(SceneMusic, TheMenuThemeGivesWayToABattleTrackAndComesBackWhenThePlayerLeav
     };
 
     ASSERT_TRUE(until([] { return MenuWorld::Current() == ViewIndex::MenuView; }, 600));
+    // The music comes with the bank's second stage, made on a worker thread in its own time: the
+    // menu's theme starts when it arrives. Frames here run far faster than real ones, so a busy
+    // machine can reach the fight first; the menu gets the time a player would give it.
+    for (int i = 0; i < 5000 && AudioManager::I()->currentMusic != MusicIndex::MAIN; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step(1);
+    }
+    ASSERT_EQ(AudioManager::I()->currentMusic, MusicIndex::MAIN) << "the menu's theme never started";
     step(60);
     MenuWorld::CloseDialogs();
     engine::PlayerPrefs::SetInt(InGameBanners::kFirstFightKey, 0);  // no first-fight help page
