@@ -5,9 +5,9 @@
 namespace content {
 
 // The shape every arena shares: a floor at y = 0 and a rectangle a little over three camera
-// widths wide, so a chase has room but the fighters are never lost. The camera shows 260 world
-// units of height at rest (350 when it zooms out for fighters far apart), and at its lowest sits
-// 60 units below the ground line.
+// widths wide, so a chase has room but the fighters are never lost. The camera frames the
+// fighters with a view from 190 world units tall (both close together) to 500 (far apart; see
+// CameraFxHandle), and at its lowest sits 60 units below the ground line.
 struct ArenaLayout {
     static constexpr float kLeft = -720.0f;     // world units
     static constexpr float kRight = 720.0f;     // world units
