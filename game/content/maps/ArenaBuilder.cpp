@@ -77,6 +77,10 @@ void ArenaBuilder::Layer(std::string name, int sortingOrder, glm::vec2 factor, c
     }
 }
 
+void ArenaBuilder::Layers(const std::vector<LayerArt>& layers) {
+    for (const LayerArt& layer : layers) Layer(layer.name, layer.sortingOrder, layer.factor, layer.mesh);
+}
+
 std::unique_ptr<engine::GameObject> ArenaBuilder::Finish() { return std::move(root_); }
 
 }  // namespace content

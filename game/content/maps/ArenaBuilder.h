@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -26,10 +27,22 @@ public:
     static constexpr int kGroundOrder = -500;
     static constexpr int kGroundDetailOrder = -490;
 
+    // One backdrop layer: its name, drawing order, how much it trails the camera and its art.
+    // An arena's layers depend on nothing but its seed, so each arena makes them once and every
+    // arena built after the first (a fight each) copies them.
+    struct LayerArt {
+        std::string name;
+        int sortingOrder;
+        glm::vec2 factor;
+        ArenaMesh mesh;
+    };
+
     explicit ArenaBuilder(std::string name);
 
     // Adds a backdrop layer that trails the camera by `factor` (0 stays in the world).
     void Layer(std::string name, int sortingOrder, glm::vec2 factor, const ArenaMesh& mesh);
+    // Adds these layers, in order.
+    void Layers(const std::vector<LayerArt>& layers);
     // The finished arena, detached; the builder is spent.
     std::unique_ptr<engine::GameObject> Finish();
 

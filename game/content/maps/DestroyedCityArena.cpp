@@ -1,6 +1,7 @@
 #include "game/content/maps/DestroyedCityArena.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -162,41 +163,32 @@ ArenaMesh Rubble(ArtNoise& noise) {
     return mesh;
 }
 
-// The layers' art depends on nothing but the seed: it is made once and every arena built after
-// the first (a fight each) takes copies of it.
-struct Art {
-    ArenaMesh sky, farSkyline, ruins, streetFires, road, rubble;
-};
+using LayerArt = ArenaBuilder::LayerArt;
 
-const Art& TheArt() {
-    static const Art art = [] {
+const std::vector<LayerArt>& TheLayers() {
+    static const std::vector<LayerArt> layers = [] {
         ArtNoise noise(kSeed);
-        Art a;
         // The sky is the same all along x, so it trails the camera with the glow as one picture:
         // one opaque copy a frame instead of a full screen blended over another.
-        a.sky = Sky();
-        a.sky.Append(Glow());
-        a.farSkyline = FarSkyline(noise);
-        a.ruins = Ruins(noise);
-        a.streetFires = StreetFires(noise);
-        a.road = Road(noise);
-        a.rubble = Rubble(noise);
-        return a;
+        ArenaMesh sky = Sky();
+        sky.Append(Glow());
+        std::vector<LayerArt> made;
+        made.push_back({"Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, std::move(sky)});
+        made.push_back({"FarSkyline", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, FarSkyline(noise)});
+        made.push_back({"Ruins", ArenaBuilder::kMidOrder, {0.4f, 0.2f}, Ruins(noise)});
+        made.push_back({"StreetFires", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, StreetFires(noise)});
+        made.push_back({"Road", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, Road(noise)});
+        made.push_back({"Rubble", ArenaBuilder::kGroundDetailOrder, {0.0f, 0.0f}, Rubble(noise)});
+        return made;
     }();
-    return art;
+    return layers;
 }
 
 }  // namespace
 
 std::unique_ptr<engine::GameObject> DestroyedCityArena::Build() {
-    const Art& art = TheArt();
     ArenaBuilder arena(kPrefab);
-    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, art.sky);
-    arena.Layer("FarSkyline", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, art.farSkyline);
-    arena.Layer("Ruins", ArenaBuilder::kMidOrder, {0.4f, 0.2f}, art.ruins);
-    arena.Layer("StreetFires", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, art.streetFires);
-    arena.Layer("Road", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, art.road);
-    arena.Layer("Rubble", ArenaBuilder::kGroundDetailOrder, {0.0f, 0.0f}, art.rubble);
+    arena.Layers(TheLayers());
     return arena.Finish();
 }
 

@@ -1,6 +1,7 @@
 #include "game/content/maps/OuterSpaceArena.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -146,54 +147,50 @@ ArenaMesh Deck() {
     return mesh;
 }
 
-// The layers' art depends on nothing but the seed: it is made once and every arena built after
-// the first (a fight each) takes copies of it.
-struct Art {
-    ArenaMesh skies[MapStory::kBackdrops];
-    ArenaMesh planets, asteroids, floatingIslands, deck;
-};
+using LayerArt = ArenaBuilder::LayerArt;
 
-const Art& TheArt() {
-    static const Art art = [] {
+// One sky per story chapter, the arena's own outside the story.
+constexpr const char* kSkies[MapStory::kBackdrops] = {"Sky", "StorySky1", "StorySky2", "StorySky3", "StorySky4"};
+
+const std::vector<LayerArt>& TheLayers() {
+    static const std::vector<LayerArt> layers = [] {
         ArtNoise noise(kSeed);
-        Art a;
         // The nebula and the stars lie so far off that they trail the camera together, and the
         // sky behind them is the same all along x: each sky is painted with both into one opaque
         // picture, one copy a frame instead of three full screens blended over each other.
         ArenaMesh far = Nebula();
         far.Append(Stars(noise));
-        a.skies[0] = Sky();
-        a.skies[1] = ChapterSky(Color::FromBytes(60, 30, 20), Color::FromBytes(70, 34, 44), Color::FromBytes(24, 12, 30));
-        a.skies[2] = ChapterSky(Color::FromBytes(10, 34, 60), Color::FromBytes(16, 40, 86), Color::FromBytes(8, 14, 40));
-        a.skies[3] = ChapterSky(Color::FromBytes(40, 14, 60), Color::FromBytes(60, 20, 90), Color::FromBytes(18, 8, 40));
-        a.skies[4] = ChapterSky(Color::FromBytes(70, 10, 14), Color::FromBytes(90, 16, 30), Color::FromBytes(30, 6, 14));
-        for (ArenaMesh& sky : a.skies) sky.Append(far);
-        a.planets = Planets();
-        a.asteroids = Asteroids(noise);
-        a.floatingIslands = FloatingIslands(noise);
-        a.deck = Deck();
-        return a;
+        ArenaMesh skies[MapStory::kBackdrops] = {
+            Sky(),
+            ChapterSky(Color::FromBytes(60, 30, 20), Color::FromBytes(70, 34, 44), Color::FromBytes(24, 12, 30)),
+            ChapterSky(Color::FromBytes(10, 34, 60), Color::FromBytes(16, 40, 86), Color::FromBytes(8, 14, 40)),
+            ChapterSky(Color::FromBytes(40, 14, 60), Color::FromBytes(60, 20, 90), Color::FromBytes(18, 8, 40)),
+            ChapterSky(Color::FromBytes(70, 10, 14), Color::FromBytes(90, 16, 30), Color::FromBytes(30, 6, 14)),
+        };
+        std::vector<LayerArt> made;
+        constexpr glm::vec2 kFarFactor{0.96f, 0.86f};
+        for (int i = 0; i < MapStory::kBackdrops; ++i) {
+            skies[i].Append(far);
+            made.push_back({kSkies[i], ArenaBuilder::kSkyOrder, kFarFactor, std::move(skies[i])});
+        }
+        made.push_back({"Planets", ArenaBuilder::kCelestialOrder, {0.88f, 0.78f}, Planets()});
+        made.push_back({"Asteroids", ArenaBuilder::kFarOrder, {0.6f, 0.4f}, Asteroids(noise)});
+        made.push_back({"FloatingIslands", ArenaBuilder::kMidOrder, {0.35f, 0.2f}, FloatingIslands(noise)});
+        made.push_back({"Deck", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, Deck()});
+        return made;
     }();
-    return art;
+    return layers;
 }
 
 }  // namespace
 
 std::unique_ptr<engine::GameObject> OuterSpaceArena::Build() {
-    const Art& art = TheArt();
     ArenaBuilder arena(kPrefab);
-    const char* skies[MapStory::kBackdrops] = {"Sky", "StorySky1", "StorySky2", "StorySky3", "StorySky4"};
-    constexpr glm::vec2 kFarFactor{0.96f, 0.86f};
-    for (int i = 0; i < MapStory::kBackdrops; ++i) arena.Layer(skies[i], ArenaBuilder::kSkyOrder, kFarFactor, art.skies[i]);
-    arena.Layer("Planets", ArenaBuilder::kCelestialOrder, {0.88f, 0.78f}, art.planets);
-    arena.Layer("Asteroids", ArenaBuilder::kFarOrder, {0.6f, 0.4f}, art.asteroids);
-    arena.Layer("FloatingIslands", ArenaBuilder::kMidOrder, {0.35f, 0.2f}, art.floatingIslands);
-    arena.Layer("Deck", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, art.deck);
+    arena.Layers(TheLayers());
     std::unique_ptr<engine::GameObject> root = arena.Finish();
-    // One sky per story chapter, the arena's own outside the story.
     MapStory* story = root->AddComponent<MapStory>();
     for (int i = 0; i < MapStory::kBackdrops; ++i) {
-        if (engine::Transform* sky = root->transform().Find(skies[i])) {
+        if (engine::Transform* sky = root->transform().Find(kSkies[i])) {
             story->MAP[static_cast<size_t>(i)] = &sky->gameObject();
             if (i > 0) sky->gameObject().SetActive(false);
         }

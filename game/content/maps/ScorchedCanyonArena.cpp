@@ -1,5 +1,6 @@
 #include "game/content/maps/ScorchedCanyonArena.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -115,41 +116,32 @@ ArenaMesh Pebbles(ArtNoise& noise) {
     return mesh;
 }
 
-// The layers' art depends on nothing but the seed: it is made once and every arena built after
-// the first (a fight each) takes copies of it.
-struct Art {
-    ArenaMesh sky, mesas, canyonWalls, boulders, floor, pebbles;
-};
+using LayerArt = ArenaBuilder::LayerArt;
 
-const Art& TheArt() {
-    static const Art art = [] {
+const std::vector<LayerArt>& TheLayers() {
+    static const std::vector<LayerArt> layers = [] {
         ArtNoise noise(kSeed);
-        Art a;
         // The sky is the same all along x, so it trails the camera with the sun as one picture:
         // one opaque copy a frame instead of a full screen blended over another.
-        a.sky = Sky();
-        a.sky.Append(Sun());
-        a.mesas = Mesas(noise);
-        a.canyonWalls = CanyonWalls(noise);
-        a.boulders = Boulders(noise);
-        a.floor = Floor(noise);
-        a.pebbles = Pebbles(noise);
-        return a;
+        ArenaMesh sky = Sky();
+        sky.Append(Sun());
+        std::vector<LayerArt> made;
+        made.push_back({"Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, std::move(sky)});
+        made.push_back({"Mesas", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, Mesas(noise)});
+        made.push_back({"CanyonWalls", ArenaBuilder::kMidOrder, {0.45f, 0.2f}, CanyonWalls(noise)});
+        made.push_back({"Boulders", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, Boulders(noise)});
+        made.push_back({"Floor", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, Floor(noise)});
+        made.push_back({"Pebbles", ArenaBuilder::kGroundDetailOrder, {0.0f, 0.0f}, Pebbles(noise)});
+        return made;
     }();
-    return art;
+    return layers;
 }
 
 }  // namespace
 
 std::unique_ptr<engine::GameObject> ScorchedCanyonArena::Build() {
-    const Art& art = TheArt();
     ArenaBuilder arena(kPrefab);
-    arena.Layer("Sky", ArenaBuilder::kSkyOrder, {0.92f, 0.8f}, art.sky);
-    arena.Layer("Mesas", ArenaBuilder::kFarOrder, {0.7f, 0.35f}, art.mesas);
-    arena.Layer("CanyonWalls", ArenaBuilder::kMidOrder, {0.45f, 0.2f}, art.canyonWalls);
-    arena.Layer("Boulders", ArenaBuilder::kNearOrder, {0.2f, 0.1f}, art.boulders);
-    arena.Layer("Floor", ArenaBuilder::kGroundOrder, {0.0f, 0.0f}, art.floor);
-    arena.Layer("Pebbles", ArenaBuilder::kGroundDetailOrder, {0.0f, 0.0f}, art.pebbles);
+    arena.Layers(TheLayers());
     return arena.Finish();
 }
 
